@@ -1,5 +1,8 @@
 #include "board.h"
 
+#include <algorithm>
+#include <iterator>
+
 const std::array<Position, 8> knightMoves = {{
     {2, 1},
     {1, 2},
@@ -16,8 +19,6 @@ Position predecessorGrid[BOARD_SIZE][BOARD_SIZE] = {};
 
 void clearDistances() {
     for (auto& row : distanceGrid) {
-        for (auto& distance : row) {
-            distance = UNVISITED;
-        }
+        std::fill(std::begin(row), std::end(row), UNVISITED);
     }
 }

@@ -22,7 +22,7 @@ std::int32_t readCoordinate(const char* prompt) {
 }
 
 void printDistances() {
-    for (const auto& row : distanceGrid) {
+    for (const std::int32_t(&row)[BOARD_SIZE] : distanceGrid) {
         for (const std::int32_t distance : row) {
             std::cout << std::setw(4) << distance;
         }

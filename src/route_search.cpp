@@ -11,7 +11,7 @@ PositionQueue::~PositionQueue() {
 
 void PositionQueue::push(std::int32_t x, std::int32_t y) {
     // Without an entry the square is dropped, and the search goes on with what it has queued.
-    auto* const entry = new (std::nothrow) QueueNode{x, y, nullptr};
+    auto* const entry = new (std::nothrow) QueueNode(x, y);
     if (entry == nullptr) {
         return;
     }
@@ -51,8 +51,7 @@ void findRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
         for (const Position& move : knightMoves) {
             const std::int32_t nextX = square.x + move.x;
             const std::int32_t nextY = square.y + move.y;
-            if (!isOnBoard(nextX) || !isOnBoard(nextY) ||
-                distanceGrid[nextX][nextY] != UNVISITED) {
+            if (!isOnBoard(nextX) || !isOnBoard(nextY) || distanceGrid[nextX][nextY] != UNVISITED) {
                 continue;
             }
             distanceGrid[nextX][nextY] = distance;

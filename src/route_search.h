@@ -4,11 +4,14 @@
 
 #include "board.h"
 
-// One entry of the search's queue, a heap allocation of its own.
+// One entry of the search's queue, a heap allocation of its own. It starts at the tail, with no
+// entry after it.
 struct QueueNode {
+    QueueNode(std::int32_t squareX, std::int32_t squareY) : x(squareX), y(squareY) {}
+
     std::int32_t x;
     std::int32_t y;
-    QueueNode* next;
+    QueueNode* next = nullptr;
 };
 
 // A first-in first-out queue of squares that owns its entries: taking an entry frees it, and
@@ -26,11 +29,11 @@ public:
     void push(std::int32_t x, std::int32_t y);
     // Takes the oldest square; the queue must not be empty.
     Position pop();
-    bool isEmpty() const;
+    [[nodiscard]] bool isEmpty() const;
 
 private:
     QueueNode* head = nullptr;
-    // Left pointing at a freed entry once the last one is taken; push looks at head alone.
+    // Still points at the freed entry once the last one is taken; push looks at head alone.
     QueueNode* tail = nullptr;
 };
 

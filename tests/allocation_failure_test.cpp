@@ -113,8 +113,7 @@ public:
     WatchAllocations& operator=(WatchAllocations&&) = delete;
 };
 
-std::string searchWithAllocations(Position knight, Position target, int failAt,
-                                  bool failLaterToo) {
+std::string searchWithAllocations(Position knight, Position target, int failAt, bool failLaterToo) {
     clearDistances();
     const CaptureStdout capture;
     const WatchAllocations watch(failAt, failLaterToo);
@@ -219,15 +218,16 @@ TEST_P(RouteSearchUnderAllocationFailure, EndsConsistentAndFreesEveryEntryWhatev
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, RouteSearchUnderAllocationFailure,
-    testing::Values(RouteCase{"LongestRoute", {0, 0}, {3, 0}},
-                    RouteCase{"LongestRouteBack", {3, 0}, {0, 0}},
-                    RouteCase{"FourMoves", {0, 0}, {1, 1}},
-                    RouteCase{"TwoMoves", {0, 0}, {3, 3}},
-                    RouteCase{"OneMove", {0, 0}, {2, 1}},
-                    RouteCase{"FromTheMiddle", {1, 2}, {2, 1}},
-                    RouteCase{"KnightOnTarget", {1, 2}, {1, 2}}),
-    [](const testing::TestParamInfo<RouteCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Routes, RouteSearchUnderAllocationFailure,
+                         testing::Values(RouteCase{"LongestRoute", {0, 0}, {3, 0}},
+                                         RouteCase{"LongestRouteBack", {3, 0}, {0, 0}},
+                                         RouteCase{"FourMoves", {0, 0}, {1, 1}},
+                                         RouteCase{"TwoMoves", {0, 0}, {3, 3}},
+                                         RouteCase{"OneMove", {0, 0}, {2, 1}},
+                                         RouteCase{"FromTheMiddle", {1, 2}, {2, 1}},
+                                         RouteCase{"KnightOnTarget", {1, 2}, {1, 2}}),
+                         [](const testing::TestParamInfo<RouteCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 } // namespace

@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, IsOnBoard,
                          testing::Values(CoordinateCase{INT_MIN, false}, CoordinateCase{-1, false},
                                          CoordinateCase{0, true}, CoordinateCase{1, true},
                                          CoordinateCase{2, true}, CoordinateCase{3, true},
-                                         CoordinateCase{4, false},
-                                         CoordinateCase{INT_MAX, false}));
+                                         CoordinateCase{4, false}, CoordinateCase{INT_MAX, false}));
 
 TEST(ClearDistances, SetsEveryCellUnvisitedAndLeavesPredecessorsAlone) {
     for (std::int32_t x = 0; x < BOARD_SIZE; ++x) {

@@ -27,12 +27,12 @@ public:
     // Reads until the output so far ends with `ending`; false when the limit passes first or the
     // output ends.
     bool readUntil(std::string_view ending, std::chrono::milliseconds limit);
-    const std::string& output() const { return written; }
+    [[nodiscard]] const std::string& output() const { return written; }
     // What the program wrote to standard error (Pipes only), read once it has exited.
     std::string errors();
 
     // True while the child is asleep, waiting in a system call, and has not exited.
-    bool isWaiting() const;
+    [[nodiscard]] bool isWaiting() const;
     // The exit status, or 128 plus the signal that ended it; nothing when it runs past the limit.
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
 

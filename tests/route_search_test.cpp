@@ -110,7 +110,9 @@ public:
         }
     }
 
-    std::int32_t between(Position from, Position to) const { return at(index(from), index(to)); }
+    [[nodiscard]] std::int32_t between(Position from, Position to) const {
+        return at(index(from), index(to));
+    }
 
 private:
     static constexpr std::int32_t SQUARES = BOARD_SIZE * BOARD_SIZE;
@@ -118,11 +120,12 @@ private:
 
     static Position square(std::int32_t i) { return {i / BOARD_SIZE, i % BOARD_SIZE}; }
     static std::int32_t index(Position p) { return p.x * BOARD_SIZE + p.y; }
-    std::int32_t& at(std::int32_t a, std::int32_t b) {
-        return table.at(static_cast<std::size_t>(a * SQUARES + b));
+    std::int32_t& at(std::int32_t a, std::int32_t b) { return table.at(cell(a, b)); }
+    [[nodiscard]] std::int32_t at(std::int32_t a, std::int32_t b) const {
+        return table.at(cell(a, b));
     }
-    std::int32_t at(std::int32_t a, std::int32_t b) const {
-        return table.at(static_cast<std::size_t>(a * SQUARES + b));
+    static std::size_t cell(std::int32_t a, std::int32_t b) {
+        return static_cast<std::size_t>(a) * SQUARES + static_cast<std::size_t>(b);
     }
 
     std::array<std::int32_t, static_cast<std::size_t>(SQUARES* SQUARES)> table{};

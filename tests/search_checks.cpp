@@ -34,8 +34,8 @@ std::optional<std::vector<Position>> parseRouteReport(const std::string& output)
     std::vector<Position> route;
     auto at = output.cbegin();
     std::smatch match;
-    while (std::regex_search(at, output.cend(), match, line,
-                             std::regex_constants::match_continuous)) {
+    while (
+        std::regex_search(at, output.cend(), match, line, std::regex_constants::match_continuous)) {
         route.push_back(Position{std::stoi(match[1]), std::stoi(match[2])});
         at = match[0].second;
     }
@@ -48,8 +48,8 @@ std::optional<std::vector<Position>> parseRouteReport(const std::string& output)
 std::string routeReport(const std::vector<Position>& route) {
     std::string text;
     for (const Position square : route) {
-        text += "Jdi na pole: (" + std::to_string(square.x) + " ; " + std::to_string(square.y) +
-                ")\n";
+        text +=
+            "Jdi na pole: (" + std::to_string(square.x) + " ; " + std::to_string(square.y) + ")\n";
     }
     return text + "\n";
 }
