@@ -34,17 +34,34 @@ function(knight_route_add_dialogue_tests program_target)
     if(CMAKE_CROSSCOMPILING AND WIN32)
         set(accept_crlf ON)
     endif()
+    set(run_case
+        "${CMAKE_COMMAND}"
+        "-DPROGRAM=$<TARGET_FILE:${program_target}>"
+        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+        "-DACCEPT_CRLF=${accept_crlf}")
+
+    # A first start of an emulator may set itself up and say so on standard error (Wine makes its
+    # prefix). That is done once, by a case whose standard error is not checked, before the
+    # others run.
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        add_test(NAME Dialogue.emulator_setup
+            COMMAND ${run_case}
+                "-DINPUT=${dir}/input/empty.txt"
+                "-DEXPECTED=${dir}/expected/rejected.txt"
+                -DIGNORE_ERRORS=ON
+                -P "${dir}/run_case.cmake")
+        set_tests_properties(Dialogue.emulator_setup PROPERTIES
+            FIXTURES_SETUP emulator TIMEOUT 300)
+    endif()
+
     set(cases ${KNIGHT_ROUTE_DIALOGUE_CASES})
     while(cases)
         list(POP_FRONT cases name input expected)
         add_test(NAME "Dialogue.${name}"
-            COMMAND "${CMAKE_COMMAND}"
-                "-DPROGRAM=$<TARGET_FILE:${program_target}>"
-                "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                "-DACCEPT_CRLF=${accept_crlf}"
+            COMMAND ${run_case}
                 "-DINPUT=${dir}/input/${input}.txt"
                 "-DEXPECTED=${dir}/expected/${expected}.txt"
                 -P "${dir}/run_case.cmake")
-        set_tests_properties("Dialogue.${name}" PROPERTIES TIMEOUT 60)
+        set_tests_properties("Dialogue.${name}" PROPERTIES TIMEOUT 150 FIXTURES_REQUIRED emulator)
     endwhile()
 endfunction()

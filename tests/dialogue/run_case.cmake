@@ -2,10 +2,11 @@
 # standard output byte for byte, nothing on standard error, exit status 0.
 #
 #   cmake -DPROGRAM=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DEMULATOR=<cmd;args>]
-#         [-DACCEPT_CRLF=ON] -P run_case.cmake
+#         [-DACCEPT_CRLF=ON] [-DIGNORE_ERRORS=ON] -P run_case.cmake
 #
 # EMULATOR runs a cross-built program (wine for the Windows build); ACCEPT_CRLF lets that
-# platform end its lines with CR LF.
+# platform end its lines with CR LF; IGNORE_ERRORS leaves standard error unchecked, for the run
+# in which the emulator sets itself up.
 
 foreach(required PROGRAM INPUT EXPECTED)
     if(NOT DEFINED ${required})
@@ -19,7 +20,7 @@ execute_process(
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors
     RESULT_VARIABLE status
-    TIMEOUT 20)
+    TIMEOUT 120)
 
 file(READ "${EXPECTED}" expected)
 if(ACCEPT_CRLF)
@@ -30,7 +31,7 @@ set(failures "")
 if(NOT status STREQUAL "0")
     string(APPEND failures "exit status: ${status}, expected 0\n")
 endif()
-if(NOT errors STREQUAL "")
+if(NOT IGNORE_ERRORS AND NOT errors STREQUAL "")
     string(APPEND failures "standard error is not empty:\n${errors}\n")
 endif()
 if(NOT actual STREQUAL expected)
