@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -43,6 +44,11 @@ std::string onScreen(const std::string& text) {
 
 void expectStillWaiting(ChildProcess& program) {
     EXPECT_FALSE(program.waitForExit(SETTLE).has_value()) << "the program ended";
+    // Blocked in a read, not merely slow: a busy machine may take a moment to get it there.
+    const auto deadline = std::chrono::steady_clock::now() + OUTPUT_LIMIT;
+    while (!program.isWaiting() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
     EXPECT_TRUE(program.isWaiting());
 }
 
