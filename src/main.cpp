@@ -13,8 +13,9 @@ constexpr std::int32_t UNREAD_COORDINATE = -1;
 std::int32_t readCoordinate(const char* prompt) {
     std::cout << prompt << std::flush;
     std::int32_t coordinate = UNREAD_COORDINATE;
-    // A failed extraction stores 0 or a limit of the type, either of which could pass for a
-    // square; and once the stream has failed, every later read fails too.
+    // A failed read (not a number, too large, or the end of input) stores 0 or a limit of the
+    // type, either of which could pass for a square. Once the stream has failed, every later read
+    // fails too, and so does the final wait, which then returns at once.
     if (!(std::cin >> coordinate)) {
         return UNREAD_COORDINATE;
     }
