@@ -3,14 +3,20 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
-#include <pty.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <thread>
 #include <unistd.h>
+
+#if KNIGHT_ROUTE_HAVE_FORKPTY
+#include <pty.h>
+#endif
 
 namespace {
 
@@ -23,6 +29,10 @@ void closeIfOpen(int& fd) {
     }
 }
 
+[[noreturn]] void failWithErrno(const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
 [[noreturn]] void execProgram(const char* program) {
     // The test ignores SIGPIPE, and an ignored signal stays ignored across exec.
     std::signal(SIGPIPE, SIG_DFL);
@@ -31,45 +41,77 @@ void closeIfOpen(int& fd) {
     _exit(127);
 }
 
+// Makes the child's standard output what the test asked for; the pipe's write end otherwise.
+void redirectOutput(ChildProcess::Output output, int pipeEnd) {
+    switch (output) {
+    case ChildProcess::Output::Pipe:
+        dup2(pipeEnd, STDOUT_FILENO);
+        break;
+    case ChildProcess::Output::DevFull: {
+        const int full = open("/dev/full", O_WRONLY);
+        if (full < 0) {
+            std::perror("/dev/full");
+            _exit(127);
+        }
+        dup2(full, STDOUT_FILENO);
+        close(full);
+        break;
+    }
+    case ChildProcess::Output::Closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+}
+
 } // namespace
 
-ChildProcess::ChildProcess(const char* program, Console console) {
+ChildProcess::ChildProcess(const char* program, Console consoleKind, Output output)
+    : console(consoleKind) {
     // A write to a child that has already exited must fail the test, not kill it.
     std::signal(SIGPIPE, SIG_IGN);
     if (console == Console::Terminal) {
+#if KNIGHT_ROUTE_HAVE_FORKPTY
         int terminal = -1;
         pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (pid < 0) {
+            failWithErrno("cannot open a pseudo-terminal");
+        }
         if (pid == 0) {
             execProgram(program);
         }
         toChild = terminal;
         fromChild = dup(terminal);
+        terminalName = ptsname(terminal);
+#else
+        throw std::runtime_error("this system has no forkpty, so no pseudo-terminal tests");
+#endif
     } else {
         int input[2];
-        int output[2];
+        int outputPipe[2];
         int error[2];
-        if (pipe(input) != 0 || pipe(output) != 0 || pipe(error) != 0) {
-            throw std::runtime_error("pipe failed");
+        if (pipe(input) != 0 || pipe(outputPipe) != 0 || pipe(error) != 0) {
+            failWithErrno("cannot make the pipes");
         }
         pid = fork();
+        if (pid < 0) {
+            failWithErrno("cannot start the program");
+        }
         if (pid == 0) {
             dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
+            redirectOutput(output, outputPipe[1]);
             dup2(error[1], STDERR_FILENO);
-            for (const int fd : {input[0], input[1], output[0], output[1], error[0], error[1]}) {
+            for (const int fd : {input[0], input[1], outputPipe[0], outputPipe[1], error[0],
+                                 error[1]}) {
                 close(fd);
             }
             execProgram(program);
         }
         close(input[0]);
-        close(output[1]);
+        close(outputPipe[1]);
         close(error[1]);
         toChild = input[1];
-        fromChild = output[0];
+        fromChild = outputPipe[0];
         errorsFromChild = error[0];
-    }
-    if (pid < 0) {
-        throw std::runtime_error("fork failed");
     }
 }
 
@@ -90,9 +132,18 @@ void ChildProcess::type(std::string_view text) {
             if (errno == EINTR) {
                 continue;
             }
-            throw std::runtime_error("cannot write to the program");
+            failWithErrno("cannot write to the program");
         }
         text.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+void ChildProcess::endInput() {
+    if (console == Console::Terminal) {
+        // At the start of a line, the end-of-file key makes the program's read return nothing.
+        type("\x04");
+    } else {
+        closeIfOpen(toChild);
     }
 }
 
@@ -125,7 +176,8 @@ bool ChildProcess::readUntil(std::string_view ending, std::chrono::milliseconds 
 
 std::string ChildProcess::errors() {
     std::string text;
-    if (errorsFromChild < 0) {
+    // Before the child has exited, reading to the end of its errors could block for good.
+    if (errorsFromChild < 0 || !status) {
         return text;
     }
     char buffer[4096];
@@ -136,16 +188,39 @@ std::string ChildProcess::errors() {
     return text;
 }
 
-bool ChildProcess::isWaiting() const {
-    if (status) {
+bool ChildProcess::isWaitingForInput() const {
+    return !status && isBlockedInRead() && pendingInput() == 0;
+}
+
+bool ChildProcess::isBlockedInRead() const {
+    // The number of the system call the child is blocked in, then its arguments, the first of
+    // which is the file descriptor; "running" while it is not in one.
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    if (!(syscall >> number >> descriptor)) {
         return false;
     }
-    // The state letter follows the command name, which stands in parentheses.
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
+    return number == SYS_read && descriptor == "0x0";
+}
+
+int ChildProcess::pendingInput() const {
+    int pending = 0;
+    if (console == Console::Terminal) {
+        // What the terminal holds for the child sits on its side of the pseudo-terminal.
+        const int terminal = open(terminalName.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        if (terminal < 0) {
+            failWithErrno("cannot open " + terminalName);
+        }
+        const int asked = ioctl(terminal, FIONREAD, &pending);
+        close(terminal);
+        if (asked != 0) {
+            failWithErrno("cannot ask the terminal what it holds");
+        }
+    } else if (toChild >= 0 && ioctl(toChild, FIONREAD, &pending) != 0) {
+        failWithErrno("cannot ask the pipe what it holds");
+    }
+    return pending;
 }
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {

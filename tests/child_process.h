@@ -7,15 +7,22 @@
 #include <sys/types.h>
 
 // The program under test, started as a child process with its standard input held open, so that
-// a test can type at it step by step and watch what it writes in between.
+// a test can type at it step by step and watch what it writes in between. Linux only: whether the
+// child waits for input is read from /proc.
 class ChildProcess {
 public:
     enum class Console {
         Pipes,    // standard input, output and error are three pipes
         Terminal, // all three are one pseudo-terminal, as in a console window
     };
+    // Where standard output goes with Console::Pipes.
+    enum class Output {
+        Pipe,    // a pipe that the test reads
+        DevFull, // /dev/full, where every write fails for want of space
+        Closed,  // no standard output at all
+    };
 
-    ChildProcess(const char* program, Console console);
+    ChildProcess(const char* program, Console console, Output output = Output::Pipe);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -23,24 +30,32 @@ public:
     ChildProcess& operator=(ChildProcess&&) = delete;
 
     void type(std::string_view text);
+    // Ends standard input: the pipe is closed, or the terminal gets its end-of-file key.
+    void endInput();
 
     // Reads until the output so far ends with `ending`; false when the limit passes first or the
     // output ends.
     bool readUntil(std::string_view ending, std::chrono::milliseconds limit);
     [[nodiscard]] const std::string& output() const { return written; }
-    // What the program wrote to standard error (Pipes only), read once it has exited.
+    // What the program wrote to standard error (Pipes only); empty until it has exited.
     std::string errors();
 
-    // True while the child is asleep, waiting in a system call, and has not exited.
-    [[nodiscard]] bool isWaiting() const;
+    // True while the child is blocked reading its standard input and has taken all that was
+    // typed, so that it can only be waiting for more.
+    [[nodiscard]] bool isWaitingForInput() const;
     // The exit status, or 128 plus the signal that ended it; nothing when it runs past the limit.
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
 
 private:
+    [[nodiscard]] bool isBlockedInRead() const;
+    [[nodiscard]] int pendingInput() const;
+
+    Console console;
     pid_t pid = -1;
     int toChild = -1;
     int fromChild = -1;
     int errorsFromChild = -1;
+    std::string terminalName;
     std::string written;
     std::optional<int> status;
 };

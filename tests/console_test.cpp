@@ -15,14 +15,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto OUTPUT_LIMIT = 10s;
-// Long enough for a program that wrongly ends on a white-space key to have ended.
-constexpr auto SETTLE = 300ms;
+// How long the program may take to write what is expected, to take what was typed, or to end.
+constexpr auto LIMIT = 5s;
 
 const std::string KNIGHT_X = "Zadej x souradnici kone: ";
 const std::string KNIGHT_Y = "Zadej y souradnici kone: ";
 const std::string TARGET_X = "Zadej x souradnici cile: ";
 const std::string TARGET_Y = "Zadej y souradnici cile: ";
+const std::string LATER_PROMPTS = KNIGHT_Y + TARGET_X + TARGET_Y;
 
 const std::string ROUTE_0_0_TO_3_3 = "Jdi na pole: (2 ; 1)\n"
                                      "Jdi na pole: (0 ; 0)\n"
@@ -32,6 +32,7 @@ const std::string ROUTE_0_0_TO_3_3 = "Jdi na pole: (2 ; 1)\n"
                                      "  -1   1  -1  -1\n\n"
                                      "  -1  -1  -1   2\n\n";
 const std::string REJECTED = "\nZadana pozice lezi mimo hraci pole\n";
+const std::string CANNOT_WRITE = "knight-route: nelze zapsat na standardni vystup\n";
 
 // A terminal echoes what is typed and ends every line it shows with CR LF.
 std::string onScreen(const std::string& text) {
@@ -42,17 +43,34 @@ std::string onScreen(const std::string& text) {
     return screen;
 }
 
-void expectStillWaiting(ChildProcess& program) {
-    EXPECT_FALSE(program.waitForExit(SETTLE).has_value()) << "the program ended";
-    // Blocked in a read, not merely slow: a busy machine may take a moment to get it there.
-    const auto deadline = std::chrono::steady_clock::now() + OUTPUT_LIMIT;
-    while (!program.isWaiting() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(program.isWaiting());
+void expectExitStatus(ChildProcess& program, int expected) {
+    const auto status = program.waitForExit(LIMIT);
+    ASSERT_TRUE(status.has_value()) << "the program did not end within " << LIMIT.count()
+                                    << " s; it wrote:\n"
+                                    << program.output();
+    EXPECT_EQ(*status, expected);
 }
 
-// One step of a dialogue: what the program must have written by then, and what is typed next.
+// Blocked in a read of its standard input with nothing left unread, not merely slow to end.
+testing::AssertionResult waitsForInput(ChildProcess& program) {
+    const auto deadline = std::chrono::steady_clock::now() + LIMIT;
+    while (!program.isWaitingForInput()) {
+        if (const auto status = program.waitForExit(0ms)) {
+            return testing::AssertionFailure()
+                   << "the program ended with status " << *status << " instead of waiting for input";
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return testing::AssertionFailure()
+                   << "the program did not take what was typed and wait for more within "
+                   << LIMIT.count() << " s";
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return testing::AssertionSuccess();
+}
+
+// One step of a dialogue: what the program must have written by then, and what is typed next,
+// once it is waiting.
 struct Step {
     std::string expected;
     std::string typed;
@@ -62,8 +80,7 @@ struct DialogueCase {
     const char* name;
     ChildProcess::Console console;
     std::vector<Step> steps;
-    std::string whiteSpace; // typed at the final wait, which must not end it
-    std::string key;        // then ends it
+    bool thenInputEnds = false; // the input ends after the last step instead of a key ending it
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -73,78 +90,157 @@ void PrintTo(const DialogueCase& testCase, std::ostream* out) {
 
 class Console : public testing::TestWithParam<DialogueCase> {};
 
-TEST_P(Console, ShowsEachTextBeforeWaitingAndOnlyAVisibleKeyEndsTheWait) {
+TEST_P(Console, ShowsEachTextThenWaitsAndEndsOnlyOnAVisibleKeyOrTheEndOfInput) {
     const DialogueCase& dialogue = GetParam();
     ChildProcess program(KNIGHT_ROUTE_PROGRAM, dialogue.console);
 
     std::string transcript;
     for (const Step& step : dialogue.steps) {
         transcript += step.expected;
-        ASSERT_TRUE(program.readUntil(transcript, OUTPUT_LIMIT))
-            << "waited for:\n"
-            << transcript << "\nbut the program wrote:\n"
-            << program.output();
+        ASSERT_TRUE(program.readUntil(transcript, LIMIT)) << "waited for:\n"
+                                                          << transcript
+                                                          << "\nbut the program wrote:\n"
+                                                          << program.output();
         EXPECT_EQ(program.output(), transcript);
-        expectStillWaiting(program);
+        ASSERT_TRUE(waitsForInput(program));
         program.type(step.typed);
     }
+    if (dialogue.thenInputEnds) {
+        program.endInput();
+    }
 
-    program.type(dialogue.whiteSpace);
-    expectStillWaiting(program);
-
-    program.type(dialogue.key);
-    EXPECT_EQ(program.waitForExit(OUTPUT_LIMIT), 0);
+    expectExitStatus(program, 0);
     EXPECT_EQ(program.errors(), "");
 }
 
 const auto PIPES = ChildProcess::Console::Pipes;
-const auto TERMINAL = ChildProcess::Console::Terminal;
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogues, Console,
-    testing::Values(DialogueCase{"PipesOneNumberAtATime",
-                                 PIPES,
-                                 {{KNIGHT_X, "0\n"},
-                                  {KNIGHT_Y, "0\n"},
-                                  {TARGET_X, "3\n"},
-                                  {TARGET_Y, "3\n"},
-                                  {ROUTE_0_0_TO_3_3, ""}},
-                                 "\n\n \t\n",
-                                 "x\n"},
-                    DialogueCase{"PipesAllNumbersOnOneLine",
-                                 PIPES,
-                                 {{KNIGHT_X, "0 0 3 3\n"},
-                                  {KNIGHT_Y + TARGET_X + TARGET_Y + ROUTE_0_0_TO_3_3, ""}},
-                                 "\n",
-                                 "q\n"},
-                    DialogueCase{"PipesSquareOffTheBoard",
-                                 PIPES,
-                                 {{KNIGHT_X, "0\n"},
-                                  {KNIGHT_Y, "4\n"},
-                                  {TARGET_X, "3\n"},
-                                  {TARGET_Y, "3\n"},
-                                  {REJECTED, ""}},
-                                 "\n",
-                                 "1\n"},
-                    DialogueCase{"TerminalOneNumberAtATime",
+    Pipes, Console,
+    testing::Values(
+        DialogueCase{"OneNumberAtATime",
+                     PIPES,
+                     {{KNIGHT_X, "0\n"},
+                      {KNIGHT_Y, "0\n"},
+                      {TARGET_X, "3\n"},
+                      {TARGET_Y, "3\n"},
+                      {ROUTE_0_0_TO_3_3, "\n\n \t\n"},
+                      {"", "x\n"}}},
+        DialogueCase{"AllNumbersOnOneLine",
+                     PIPES,
+                     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}, {"", "q\n"}}},
+        DialogueCase{"SquareOffTheBoard",
+                     PIPES,
+                     {{KNIGHT_X, "0\n"},
+                      {KNIGHT_Y, "4\n"},
+                      {TARGET_X, "3\n"},
+                      {TARGET_Y, "3\n"},
+                      {REJECTED, "\n"},
+                      {"", "1\n"}}},
+        // After input that could not be read, the rest of its line is not taken for the key.
+        DialogueCase{"WordThenTheRestOfItsLine",
+                     PIPES,
+                     {{KNIGHT_X, "abc 1 2\n"}, {LATER_PROMPTS + REJECTED, "\n"}, {"", "k\n"}}},
+        DialogueCase{"FractionThenTheRestOfItsLine",
+                     PIPES,
+                     {{KNIGHT_X, "0\n"},
+                      {KNIGHT_Y, "0\n"},
+                      {TARGET_X, "3\n"},
+                      {TARGET_Y, "3.5 x\n"},
+                      {REJECTED, " \n"},
+                      {"", "k\n"}}},
+        DialogueCase{"NumberTooLargeToRead",
+                     PIPES,
+                     {{KNIGHT_X, "0\n"},
+                      {KNIGHT_Y, "99999999999\n"},
+                      {TARGET_X + TARGET_Y + REJECTED, "\n"},
+                      {"", "k\n"}}},
+        DialogueCase{"InputEndsAfterAWord", PIPES, {{KNIGHT_X, "0 x\n"}, {LATER_PROMPTS + REJECTED, ""}}, true},
+        DialogueCase{"InputEndsAfterTheRoute",
+                     PIPES,
+                     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}},
+                     true}),
+    [](const testing::TestParamInfo<DialogueCase>& test) { return std::string(test.param.name); });
+
+#if KNIGHT_ROUTE_HAVE_FORKPTY
+const auto TERMINAL = ChildProcess::Console::Terminal;
+
+// Enter is typed as CR, which the terminal hands on as a line end and echoes as CR LF.
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Console,
+    testing::Values(DialogueCase{"OneNumberAtATime",
                                  TERMINAL,
                                  {{KNIGHT_X, "0\r"},
                                   {onScreen("0\n") + KNIGHT_Y, "0\r"},
                                   {onScreen("0\n") + TARGET_X, "3\r"},
                                   {onScreen("3\n") + TARGET_Y, "3\r"},
                                   {onScreen("3\n" + ROUTE_0_0_TO_3_3), "\r"},
-                                  {"\r\n", ""}},
-                                 "\r \r",
-                                 "x\r"},
-                    DialogueCase{"TerminalSquareOffTheBoard",
+                                  {"\r\n", "\r \r"},
+                                  {"\r\n \r\n", "x\r"}}},
+                    DialogueCase{"SquareOffTheBoard",
                                  TERMINAL,
                                  {{KNIGHT_X, "-1\r"},
                                   {onScreen("-1\n") + KNIGHT_Y, "0\r"},
                                   {onScreen("0\n") + TARGET_X, "3\r"},
                                   {onScreen("3\n") + TARGET_Y, "3\r"},
-                                  {onScreen("3\n" + REJECTED), ""}},
-                                 "\r",
-                                 "k\r"}),
+                                  {onScreen("3\n" + REJECTED), "k\r"}}},
+                    DialogueCase{"WordThenTheRestOfItsLine",
+                                 TERMINAL,
+                                 {{KNIGHT_X, "abc 1 2\r"},
+                                  {onScreen("abc 1 2\n" + LATER_PROMPTS + REJECTED), "\r"},
+                                  {"\r\n", "k\r"}}},
+                    DialogueCase{"FractionThenTheRestOfItsLine",
+                                 TERMINAL,
+                                 {{KNIGHT_X, "0 0 3 3.5 q\r"},
+                                  {onScreen("0 0 3 3.5 q\n" + LATER_PROMPTS + REJECTED), "\r"},
+                                  {"\r\n", "k\r"}}},
+                    DialogueCase{"NumberTooLargeToRead",
+                                 TERMINAL,
+                                 {{KNIGHT_X, "99999999999\r"},
+                                  {onScreen("99999999999\n" + LATER_PROMPTS + REJECTED), "\r"},
+                                  {"\r\n", "k\r"}}},
+                    DialogueCase{"InputEndsAfterAWord",
+                                 TERMINAL,
+                                 {{KNIGHT_X, "abc\r"},
+                                  {onScreen("abc\n" + LATER_PROMPTS + REJECTED), ""}},
+                                 true}),
     [](const testing::TestParamInfo<DialogueCase>& test) { return std::string(test.param.name); });
+#endif
+
+struct UnwritableCase {
+    const char* name;
+    ChildProcess::Output output;
+    std::string typed;
+};
+
+void PrintTo(const UnwritableCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class UnwritableOutput : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableOutput, EndsWithStatusOneAndSaysSoOnStandardError) {
+    const UnwritableCase& unwritable = GetParam();
+    ChildProcess program(KNIGHT_ROUTE_PROGRAM, ChildProcess::Console::Pipes, unwritable.output);
+    program.type(unwritable.typed);
+    program.endInput();
+
+    expectExitStatus(program, 1);
+    EXPECT_EQ(program.errors(), CANNOT_WRITE);
+}
+
+const auto DEV_FULL = ChildProcess::Output::DevFull;
+const auto CLOSED = ChildProcess::Output::Closed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableOutput,
+    testing::Values(UnwritableCase{"RouteToAFullDevice", DEV_FULL, "0 0 3 3\nx\n"},
+                    UnwritableCase{"RejectionToAFullDevice", DEV_FULL, "0 4 3 3\nx\n"},
+                    UnwritableCase{"NothingTypedToAFullDevice", DEV_FULL, ""},
+                    UnwritableCase{"RouteToAClosedOutput", CLOSED, "0 0 3 3\nx\n"},
+                    UnwritableCase{"RejectionToAClosedOutput", CLOSED, "a\n"}),
+    [](const testing::TestParamInfo<UnwritableCase>& test) {
+        return std::string(test.param.name);
+    });
 
 } // namespace

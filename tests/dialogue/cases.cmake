@@ -1,6 +1,7 @@
 # The dialogue cases: what is typed (input/) and all that the program must write (expected/).
 # Every case runs the built program with its input piped; a cross-built program runs under
-# CMAKE_CROSSCOMPILING_EMULATOR.
+# CMAKE_CROSSCOMPILING_EMULATOR. Where valgrind is found, every case runs once more under its
+# memcheck, as the tests labelled `memcheck`.
 
 set(KNIGHT_ROUTE_DIALOGUE_CASES
     # case                        input file                      expected output
@@ -8,8 +9,17 @@ set(KNIGHT_ROUTE_DIALOGUE_CASES
     longest_route                 route_0_0_to_3_0                route_0_0_to_3_0
     route_3_3_to_0_0              route_3_3_to_0_0                route_3_3_to_0_0
     same_square                   same_square_1_2                 same_square_1_2
+    # Knights off the corners: every argument order, and every order of the move table, changes
+    # what at least one of these prints.
+    route_0_1_to_2_3              route_0_1_to_2_3                route_0_1_to_2_3
+    route_2_1_to_1_1              route_2_1_to_1_1                route_2_1_to_1_1
+    route_2_2_to_1_2              route_2_2_to_1_2                route_2_2_to_1_2
+    route_1_3_to_0_0              route_1_3_to_0_0                route_1_3_to_0_0
     numbers_on_one_line           one_line_0_0_3_3                route_0_0_to_3_3
     signs_and_blank_lines         signs_and_blanks_0_0_3_3        route_0_0_to_3_3
+    crlf_line_ends                crlf_line_ends_0_0_3_3          route_0_0_to_3_3
+    tab_after_fourth_number       tab_after_fourth_0_0_3_3        route_0_0_to_3_3
+    every_kind_of_white_space     every_white_space_0_0_3_3       route_0_0_to_3_3
     input_ends_after_fourth       ends_after_fourth_number        route_0_0_to_3_3
     knight_x_is_4                 knight_x_4                      rejected
     knight_y_is_minus_1           knight_y_minus_1                rejected
@@ -23,45 +33,73 @@ set(KNIGHT_ROUTE_DIALOGUE_CASES
     knight_y_not_a_number         knight_y_not_a_number           rejected
     target_x_not_a_number         target_x_not_a_number           rejected
     target_y_not_a_number         target_y_not_a_number           rejected
+    # A number with anything but white space glued to it is not a whole number.
     knight_x_is_a_fraction        knight_x_fraction               rejected
+    knight_x_then_nul_byte        knight_x_nul_byte               rejected
+    knight_y_then_letter          knight_y_letter                 rejected
+    knight_y_then_non_ascii_byte  knight_y_non_ascii              rejected
+    target_x_then_comma           target_x_comma                  rejected
+    target_y_then_sign            target_y_sign                   rejected
+    target_y_is_a_fraction        target_y_fraction               rejected
     input_ends_before_fourth      ends_before_fourth_number       rejected
     empty_input                   empty                           rejected
 )
 
+# Seconds a case may run before it fails as a program that does not end. Wine and valgrind start
+# slowly; Wine's very first start also makes its prefix.
+set(KNIGHT_ROUTE_CASE_TIMEOUT 5)
+set(KNIGHT_ROUTE_EMULATED_CASE_TIMEOUT 60)
+set(KNIGHT_ROUTE_EMULATOR_SETUP_TIMEOUT 300)
+set(KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT 60)
+
+if(NOT CMAKE_CROSSCOMPILING)
+    find_program(KNIGHT_ROUTE_VALGRIND valgrind)
+endif()
+
 function(knight_route_add_dialogue_tests program_target)
     set(dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    # A Windows program ends its lines with CR LF.
     set(accept_crlf OFF)
-    if(CMAKE_CROSSCOMPILING AND WIN32)
+    if(WIN32)
         set(accept_crlf ON)
     endif()
     set(run_case
         "${CMAKE_COMMAND}"
         "-DPROGRAM=$<TARGET_FILE:${program_target}>"
-        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
         "-DACCEPT_CRLF=${accept_crlf}")
+    set(timeout ${KNIGHT_ROUTE_CASE_TIMEOUT})
 
     # A first start of an emulator may set itself up and say so on standard error (Wine makes its
     # prefix). That is done once, by a case whose standard error is not checked, before the
     # others run.
     if(CMAKE_CROSSCOMPILING_EMULATOR)
+        list(APPEND run_case "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}")
+        set(timeout ${KNIGHT_ROUTE_EMULATED_CASE_TIMEOUT})
         add_test(NAME Dialogue.emulator_setup
             COMMAND ${run_case}
                 "-DINPUT=${dir}/input/empty.txt"
                 "-DEXPECTED=${dir}/expected/rejected.txt"
+                -DTIMEOUT=${KNIGHT_ROUTE_EMULATOR_SETUP_TIMEOUT}
                 -DIGNORE_ERRORS=ON
                 -P "${dir}/run_case.cmake")
-        set_tests_properties(Dialogue.emulator_setup PROPERTIES
-            FIXTURES_SETUP emulator TIMEOUT 300)
+        set_tests_properties(Dialogue.emulator_setup PROPERTIES FIXTURES_SETUP emulator)
     endif()
 
     set(cases ${KNIGHT_ROUTE_DIALOGUE_CASES})
     while(cases)
         list(POP_FRONT cases name input expected)
+        set(files "-DINPUT=${dir}/input/${input}.txt" "-DEXPECTED=${dir}/expected/${expected}.txt")
         add_test(NAME "Dialogue.${name}"
-            COMMAND ${run_case}
-                "-DINPUT=${dir}/input/${input}.txt"
-                "-DEXPECTED=${dir}/expected/${expected}.txt"
-                -P "${dir}/run_case.cmake")
-        set_tests_properties("Dialogue.${name}" PROPERTIES TIMEOUT 150 FIXTURES_REQUIRED emulator)
+            COMMAND ${run_case} ${files} -DTIMEOUT=${timeout} -P "${dir}/run_case.cmake")
+        set_tests_properties("Dialogue.${name}" PROPERTIES FIXTURES_REQUIRED emulator)
+        if(KNIGHT_ROUTE_VALGRIND)
+            add_test(NAME "Memcheck.${name}"
+                COMMAND ${run_case} ${files} -DTIMEOUT=${KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT}
+                    "-DMEMCHECK=${KNIGHT_ROUTE_VALGRIND}"
+                    "-DMEMCHECK_LOG=${CMAKE_CURRENT_BINARY_DIR}/memcheck/${name}.log"
+                    "-DOWN_CODE=${PROJECT_SOURCE_DIR}/src"
+                    -P "${dir}/run_case.cmake")
+            set_tests_properties("Memcheck.${name}" PROPERTIES LABELS memcheck)
+        endif()
     endwhile()
 endfunction()
