@@ -82,7 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {3, 3},
                    {0, 0},
                    {{1, 2}, {3, 3}},
-                   {{{2, -1, -1, -1}, {-1, -1, 1, -1}, {2, 1, -1, -1}, {-1, 2, -1, 0}}}}),
+                   {{{2, -1, -1, -1}, {-1, -1, 1, -1}, {2, 1, -1, -1}, {-1, 2, -1, 0}}}},
+        // Knights off the corners, where later slots of the move table decide the route or the
+        // table: swapping any two slots, or any two of the four arguments, changes what at least
+        // one of these rows leaves.
+        SearchCase{"FromTheTopEdgeEveryArgumentOrderShows",
+                   {0, 1},
+                   {2, 3},
+                   {{1, 1}, {0, 3}, {2, 2}, {0, 1}},
+                   {{{3, 0, 3, 2}, {2, 3, 2, 1}, {1, 2, 1, 4}, {2, 3, 2, 3}}}},
+        SearchCase{"FromTheMiddleThreeMoves",
+                   {2, 1},
+                   {1, 1},
+                   {{3, 2}, {1, 3}, {2, 1}},
+                   {{{1, 2, 1, -1}, {2, 3, 2, 1}, {3, 0, 3, 2}, {-1, 3, 2, 1}}}},
+        SearchCase{"FromTheOtherMiddleThreeMoves",
+                   {2, 2},
+                   {1, 2},
+                   {{2, 0}, {0, 1}, {2, 2}},
+                   {{{-1, 1, 2, 1}, {1, 2, 3, 2}, {2, 3, 0, 3}, {1, 2, 3, -1}}}},
+        SearchCase{"FromTheRightEdgeToTheCorner",
+                   {1, 3},
+                   {0, 0},
+                   {{2, 1}, {1, 3}},
+                   {{{2, 1, 2, -1}, {-1, -1, -1, 0}, {2, 1, 2, -1}, {-1, -1, 1, 2}}}}),
     [](const testing::TestParamInfo<SearchCase>& test) { return std::string(test.param.name); });
 
 // All-pairs knight distances by repeated relaxation over the squares, a method unlike the search.
