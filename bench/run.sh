@@ -2,7 +2,9 @@
 # Benchmark: one whole dialogue on the longest route (knight (0, 0), target (3, 0)), for the
 # release program linked statically and dynamically, side by side. Instructions are counted by
 # valgrind's callgrind, which counts exactly, so the figures repeat on a busy machine; peak memory
-# is the maximum resident set size from /usr/bin/time -v.
+# is the maximum resident set size from /usr/bin/time -v; size is that of the stripped program.
+# The program runs with an empty environment: the C library's start-up reads every variable, so
+# the caller's environment would otherwise move the count.
 #
 #   bench/run.sh [--check]
 #
@@ -22,30 +24,52 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --workflow --preset release >"$scratch/build.log"
 cmake --workflow --preset release-dynamic >>"$scratch/build.log"
 
-# Prints the instruction count and the peak resident set size in KiB of one dialogue.
-measure() {
-    local program=$1
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" \
-        <"$input" >"$scratch/output" 2>"$scratch/callgrind.log"
-    cmp "$scratch/output" "$expected"
-    local instructions
-    instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$scratch/callgrind.log")
-    /usr/bin/time -v "$program" <"$input" 2>"$scratch/time.log" >/dev/null
-    local peak
-    peak=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p' "$scratch/time.log")
-    echo "$instructions $peak"
+fail() {
+    echo "bench: $*" >&2
+    exit 1
 }
 
-static=$(measure build/release/knight-route)
-dynamic=$(measure build/release-dynamic/knight-route)
-read -r static_instructions static_peak <<<"$static"
-read -r dynamic_instructions dynamic_peak <<<"$dynamic"
+# The first whole number that PATTERN (a sed expression with one group) finds in FILE.
+figure() {
+    local value
+    value=$(sed -n "s/$2/\\1/p" "$1" | head -n 1)
+    [[ $value =~ ^[0-9]+$ ]] || fail "no figure for '$2' in $1:
+$(cat "$1")"
+    echo "$value"
+}
 
-printf '%-8s %14s %18s\n' build instructions 'peak memory (KiB)'
-printf '%-8s %14s %18s\n' static "$static_instructions" "$static_peak"
-printf '%-8s %14s %18s\n' dynamic "$dynamic_instructions" "$dynamic_peak"
+# Measures one dialogue through PROGRAM and prints a row of the table: the program's output must
+# be the expected dialogue byte for byte, and every figure must be there.
+measure() {
+    local name=$1 program=$2
+    env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null "$program" \
+        <"$input" >"$scratch/output" 2>"$scratch/callgrind.log" ||
+        fail "$name: callgrind failed:
+$(cat "$scratch/callgrind.log")"
+    if ! cmp -s "$scratch/output" "$expected"; then
+        fail "$name ($program) printed something other than $expected:
+$(diff "$expected" "$scratch/output" || true)"
+    fi
+    local instructions peak size
+    instructions=$(figure "$scratch/callgrind.log" '.*Collected : \([0-9]*\).*')
+    /usr/bin/time -v env -i "$program" <"$input" >/dev/null 2>"$scratch/time.log" ||
+        fail "$name: /usr/bin/time failed:
+$(cat "$scratch/time.log")"
+    peak=$(figure "$scratch/time.log" '.*Maximum resident set size (kbytes): \([0-9]*\).*')
+    strip -o "$scratch/stripped" "$program"
+    size=$(stat -c %s "$scratch/stripped")
+    printf '%-8s %14s %18s %16s\n' "$name" "$instructions" "$peak" "$size"
+    if [[ $name == static ]]; then
+        static_instructions=$instructions
+    fi
+}
+
+valgrind=$(command -v valgrind) || fail "valgrind is not installed"
+printf '%-8s %14s %18s %16s\n' build instructions 'peak memory (KiB)' 'stripped bytes'
+static_instructions=
+measure static build/release/knight-route
+measure dynamic build/release-dynamic/knight-route
 
 if $check && ((static_instructions >= TARGET_INSTRUCTIONS)); then
-    echo "the static build needs $static_instructions instructions, the target is under $TARGET_INSTRUCTIONS" >&2
-    exit 1
+    fail "the static build needs $static_instructions instructions, the target is under $TARGET_INSTRUCTIONS"
 fi
