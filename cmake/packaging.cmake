@@ -1,16 +1,23 @@
-# `cpack` in a build folder makes a .tar.gz and, on Linux, a .deb of what `cmake --install` puts.
+# CPack settings. `cpack -G TGZ` or `cpack -G DEB` in a build folder (or the package-tgz and
+# package-deb workflows) makes a package of what `cmake --install` puts; the Windows build makes
+# a .zip. There is no CPack source package: `git archive` makes one of exactly the tracked files.
 set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knight-route.invalid>"
     CACHE STRING "The maintainer named in the packages, as Name <address>")
 
 set(CPACK_PACKAGE_NAME knight-route)
-set(CPACK_PACKAGE_VENDOR "knight-route")
+set(CPACK_PACKAGE_VENDOR "the knight-route authors")
 set(CPACK_PACKAGE_CONTACT "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION "\
-knight-route asks for the row and column of a chess knight's square and of a target square on a \
-4 by 4 board, searches the board breadth-first and prints a shortest route and a table of move \
-counts. The dialogue is in Czech.")
+# Lines as a .deb shows them, each below 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [[
+knight-route asks, in Czech, for the row and column of a chess knight's square
+and of a target square on a board of 4 by 4 squares. It searches the board
+breadth-first from the knight's square, prints a shortest route from the square
+before the target back to the knight, and a table of the move counts that the
+search found, then waits for a key.]])
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
@@ -21,12 +28,23 @@ else()
     endif()
 endif()
 
+# Every package is one file that holds the components its kind wants; the project config file
+# picks them when cpack runs.
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(NOT KNIGHT_ROUTE_STATIC)
     # A dynamic build needs the C and C++ runtime; dpkg-shlibdeps (package dpkg-dev) names them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+
+find_package(Git QUIET)
+configure_file(cmake/cpack_project_config.cmake.in CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
 include(CPack)

@@ -1,7 +1,7 @@
 # The project's one list of compiler warnings. Every target it builds takes it; whether warnings
 # stop the build is a preset's choice (CMAKE_COMPILE_WARNING_AS_ERROR).
 function(knight_route_set_warnings target)
-    target_compile_options(${target} PRIVATE
+    set(gcc_and_clang
         -Wall               # the common set of likely mistakes
         -Wextra             # and the rest that is rarely noise
         -Wpedantic          # no compiler extensions: the code is standard C++17
@@ -14,4 +14,11 @@ function(knight_route_set_warnings target)
         -Wnull-dereference  # a path on which a null pointer is dereferenced
         -Wformat=2          # format strings checked against their arguments
     )
+    set(msvc
+        /W4                 # MSVC's highest level short of every informational warning
+        /permissive-        # standard C++ only, as -Wpedantic asks of the others
+    )
+    target_compile_options(${target} PRIVATE
+        "$<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:${gcc_and_clang}>"
+        "$<$<CXX_COMPILER_ID:MSVC>:${msvc}>")
 endfunction()

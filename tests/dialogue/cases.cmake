@@ -1,7 +1,8 @@
 # The dialogue cases: what is typed (input/) and all that the program must write (expected/).
 # Every case runs the built program with its input piped; a cross-built program runs under
-# CMAKE_CROSSCOMPILING_EMULATOR. Where valgrind is found, every case runs once more under its
-# memcheck, as the tests labelled `memcheck`.
+# CMAKE_CROSSCOMPILING_EMULATOR. Where valgrind is found and the program is linked dynamically,
+# every case runs once more under its memcheck, as the tests labelled `memcheck` (valgrind sees
+# the heap of a static program only as raw memory, so it cannot check one).
 
 set(KNIGHT_ROUTE_DIALOGUE_CASES
     # case                        input file                      expected output
@@ -48,12 +49,18 @@ set(KNIGHT_ROUTE_DIALOGUE_CASES
 # Seconds a case may run before it fails as a program that does not end. Wine and valgrind start
 # slowly; Wine's very first start also makes its prefix.
 set(KNIGHT_ROUTE_CASE_TIMEOUT 5)
-set(KNIGHT_ROUTE_EMULATED_CASE_TIMEOUT 60)
+set(KNIGHT_ROUTE_EMULATED_CASE_TIMEOUT 30)
 set(KNIGHT_ROUTE_EMULATOR_SETUP_TIMEOUT 300)
-set(KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT 60)
+set(KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT 30)
 
-if(NOT CMAKE_CROSSCOMPILING)
+set(KNIGHT_ROUTE_MEMCHECK "")
+if(NOT CMAKE_CROSSCOMPILING AND NOT KNIGHT_ROUTE_STATIC)
     find_program(KNIGHT_ROUTE_VALGRIND valgrind)
+    if(KNIGHT_ROUTE_VALGRIND)
+        set(KNIGHT_ROUTE_MEMCHECK "${KNIGHT_ROUTE_VALGRIND}")
+    else()
+        message(STATUS "No valgrind: the dialogue cases run without memcheck")
+    endif()
 endif()
 
 function(knight_route_add_dialogue_tests program_target)
@@ -92,10 +99,10 @@ function(knight_route_add_dialogue_tests program_target)
         add_test(NAME "Dialogue.${name}"
             COMMAND ${run_case} ${files} -DTIMEOUT=${timeout} -P "${dir}/run_case.cmake")
         set_tests_properties("Dialogue.${name}" PROPERTIES FIXTURES_REQUIRED emulator)
-        if(KNIGHT_ROUTE_VALGRIND)
+        if(KNIGHT_ROUTE_MEMCHECK)
             add_test(NAME "Memcheck.${name}"
                 COMMAND ${run_case} ${files} -DTIMEOUT=${KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT}
-                    "-DMEMCHECK=${KNIGHT_ROUTE_VALGRIND}"
+                    "-DMEMCHECK=${KNIGHT_ROUTE_MEMCHECK}"
                     "-DMEMCHECK_LOG=${CMAKE_CURRENT_BINARY_DIR}/memcheck/${name}.log"
                     "-DOWN_CODE=${PROJECT_SOURCE_DIR}/src"
                     -P "${dir}/run_case.cmake")

@@ -1,0 +1,23 @@
+# The release program: optimised across units where the toolchain can (interprocedural
+# optimisation), with what nothing uses dropped by the linker, and with no build folder's path in
+# what it is built from, so that two builds of one commit are the same bytes wherever they are
+# made.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT KNIGHT_ROUTE_IPO_SUPPORTED OUTPUT ipo_error LANGUAGES CXX)
+if(NOT KNIGHT_ROUTE_IPO_SUPPORTED)
+    message(STATUS "No interprocedural optimisation with this toolchain: ${ipo_error}")
+endif()
+
+function(knight_route_optimise_release target)
+    if(KNIGHT_ROUTE_IPO_SUPPORTED)
+        set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    endif()
+    set(release_gnu "$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU,Clang>>")
+    target_compile_options(${target} PRIVATE
+        "$<${release_gnu}:-ffunction-sections;-fdata-sections>"
+        "$<${release_gnu}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=;-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_link_options(${target} PRIVATE "$<${release_gnu}:LINKER:--gc-sections>")
+    endif()
+endfunction()
