@@ -100,8 +100,8 @@ ChildProcess::ChildProcess(const char* program, Console consoleKind, Output outp
             dup2(input[0], STDIN_FILENO);
             redirectOutput(output, outputPipe[1]);
             dup2(error[1], STDERR_FILENO);
-            for (const int fd : {input[0], input[1], outputPipe[0], outputPipe[1], error[0],
-                                 error[1]}) {
+            for (const int fd :
+                 {input[0], input[1], outputPipe[0], outputPipe[1], error[0], error[1]}) {
                 close(fd);
             }
             execProgram(program);

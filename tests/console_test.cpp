@@ -45,9 +45,9 @@ std::string onScreen(const std::string& text) {
 
 void expectExitStatus(ChildProcess& program, int expected) {
     const auto status = program.waitForExit(LIMIT);
-    ASSERT_TRUE(status.has_value()) << "the program did not end within " << LIMIT.count()
-                                    << " s; it wrote:\n"
-                                    << program.output();
+    ASSERT_TRUE(status.has_value())
+        << "the program did not end within " << LIMIT.count() << " s; it wrote:\n"
+        << program.output();
     EXPECT_EQ(*status, expected);
 }
 
@@ -56,8 +56,8 @@ testing::AssertionResult waitsForInput(ChildProcess& program) {
     const auto deadline = std::chrono::steady_clock::now() + LIMIT;
     while (!program.isWaitingForInput()) {
         if (const auto status = program.waitForExit(0ms)) {
-            return testing::AssertionFailure()
-                   << "the program ended with status " << *status << " instead of waiting for input";
+            return testing::AssertionFailure() << "the program ended with status " << *status
+                                               << " instead of waiting for input";
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return testing::AssertionFailure()
@@ -97,10 +97,10 @@ TEST_P(Console, ShowsEachTextThenWaitsAndEndsOnlyOnAVisibleKeyOrTheEndOfInput) {
     std::string transcript;
     for (const Step& step : dialogue.steps) {
         transcript += step.expected;
-        ASSERT_TRUE(program.readUntil(transcript, LIMIT)) << "waited for:\n"
-                                                          << transcript
-                                                          << "\nbut the program wrote:\n"
-                                                          << program.output();
+        ASSERT_TRUE(program.readUntil(transcript, LIMIT))
+            << "waited for:\n"
+            << transcript << "\nbut the program wrote:\n"
+            << program.output();
         EXPECT_EQ(program.output(), transcript);
         ASSERT_TRUE(waitsForInput(program));
         program.type(step.typed);
@@ -126,9 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {TARGET_Y, "3\n"},
                       {ROUTE_0_0_TO_3_3, "\n\n \t\n"},
                       {"", "x\n"}}},
-        DialogueCase{"AllNumbersOnOneLine",
-                     PIPES,
-                     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}, {"", "q\n"}}},
+        DialogueCase{
+            "AllNumbersOnOneLine",
+            PIPES,
+            {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}, {"", "q\n"}}},
         DialogueCase{"SquareOffTheBoard",
                      PIPES,
                      {{KNIGHT_X, "0\n"},
@@ -155,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {KNIGHT_Y, "99999999999\n"},
                       {TARGET_X + TARGET_Y + REJECTED, "\n"},
                       {"", "k\n"}}},
-        DialogueCase{"InputEndsAfterAWord", PIPES, {{KNIGHT_X, "0 x\n"}, {LATER_PROMPTS + REJECTED, ""}}, true},
+        DialogueCase{"InputEndsAfterAWord",
+                     PIPES,
+                     {{KNIGHT_X, "0 x\n"}, {LATER_PROMPTS + REJECTED, ""}},
+                     true},
         DialogueCase{"InputEndsAfterTheRoute",
                      PIPES,
                      {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}},
@@ -199,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{KNIGHT_X, "99999999999\r"},
                                   {onScreen("99999999999\n" + LATER_PROMPTS + REJECTED), "\r"},
                                   {"\r\n", "k\r"}}},
-                    DialogueCase{"InputEndsAfterAWord",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "abc\r"},
-                                  {onScreen("abc\n" + LATER_PROMPTS + REJECTED), ""}},
-                                 true}),
+                    DialogueCase{
+                        "InputEndsAfterAWord",
+                        TERMINAL,
+                        {{KNIGHT_X, "abc\r"}, {onScreen("abc\n" + LATER_PROMPTS + REJECTED), ""}},
+                        true}),
     [](const testing::TestParamInfo<DialogueCase>& test) { return std::string(test.param.name); });
 #endif
 
