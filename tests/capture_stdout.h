@@ -12,7 +12,7 @@
 // at once instead of growing the test process without bound.
 class CaptureStdout {
 public:
-    static constexpr std::size_t LIMIT = 64 * 1024;
+    static constexpr std::size_t LIMIT = std::size_t{64} * 1024;
 
     CaptureStdout() : saved(std::cout.rdbuf(&captured)), savedExceptions(std::cout.exceptions()) {
         // The stream turns the buffer's exception into a failed state unless told to pass it on.
