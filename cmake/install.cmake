@@ -35,6 +35,10 @@ function(knight_route_gzip file)
         VERBATIM)
 endfunction()
 
+# Named in the Debian changelog here, and in the packages (packaging.cmake).
+set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knight-route.invalid>"
+    CACHE STRING "The maintainer named in the packages, as Name <address>")
+
 configure_file(man/knight-route.1.in knight-route.1 @ONLY)
 configure_file(packaging/debian/changelog.in changelog @ONLY)
 knight_route_gzip("${PROJECT_BINARY_DIR}/knight-route.1")

@@ -1,9 +1,6 @@
 # CPack settings. `cpack -G TGZ` or `cpack -G DEB` in a build folder (or the package-tgz and
 # package-deb workflows) makes a package of what `cmake --install` puts; the Windows build makes
 # a .zip. There is no CPack source package: `git archive` makes one of exactly the tracked files.
-set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knight-route.invalid>"
-    CACHE STRING "The maintainer named in the packages, as Name <address>")
-
 set(CPACK_PACKAGE_NAME knight-route)
 set(CPACK_PACKAGE_VENDOR "the knight-route authors")
 set(CPACK_PACKAGE_CONTACT "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
