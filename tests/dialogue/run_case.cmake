@@ -40,13 +40,23 @@ if(MEMCHECK)
         --fullpath-after=)
 endif()
 
-execute_process(
-    COMMAND ${launcher} "${PROGRAM}"
-    INPUT_FILE "${INPUT}"
-    OUTPUT_VARIABLE actual
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status
-    TIMEOUT ${TIMEOUT})
+# Wine now and then fails to start a program: it exits with status 1 before the program has
+# written its first prompt, and says nothing. Such a run is tried once more; a program that
+# itself fails so fails again.
+foreach(attempt 1 2)
+    execute_process(
+        COMMAND ${launcher} "${PROGRAM}"
+        INPUT_FILE "${INPUT}"
+        OUTPUT_VARIABLE actual
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status
+        TIMEOUT ${TIMEOUT})
+    if(attempt EQUAL 2 OR NOT EMULATOR OR NOT status STREQUAL "1" OR NOT actual STREQUAL ""
+       OR NOT errors STREQUAL "")
+        break()
+    endif()
+    message(STATUS "the emulator ended with status 1 and wrote nothing; trying once more")
+endforeach()
 
 file(READ "${EXPECTED}" expected)
 if(ACCEPT_CRLF)
