@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace knight_route {
+
 const std::array<Position, 8> knightMoves = {{
     {2, 1},
     {1, 2},
@@ -22,3 +24,5 @@ void clearDistances() {
         std::fill(std::begin(row), std::end(row), UNVISITED);
     }
 }
+
+} // namespace knight_route

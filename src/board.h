@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace knight_route {
+
 // The board has BOARD_SIZE by BOARD_SIZE squares; every bound in the program is taken from here.
 constexpr std::int32_t BOARD_SIZE = 4;
 
@@ -30,3 +32,5 @@ extern Position predecessorGrid[BOARD_SIZE][BOARD_SIZE];
 
 // Sets every distance to UNVISITED and leaves the predecessors alone.
 void clearDistances();
+
+} // namespace knight_route

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "route_search.h"
 
+namespace knight_route {
 namespace {
 
 // What a coordinate holds when it could not be read: off the board, so the input is rejected.
@@ -31,8 +32,8 @@ std::int32_t readCoordinate(const char* prompt) {
     std::cout << prompt << std::flush;
     std::int32_t coordinate = UNREAD_COORDINATE;
     // A failed extraction stores nothing at the end of input, the limit of the type for a number
-    // too large and 0 for a non-number; the last two could pass for a square, so none is used.
-    // Once the stream has failed, every later read fails too.
+    // too large and 0 for a non-number; the 0 could pass for a square, so none is used. Once the
+    // stream has failed, every later read fails too.
     if (!(std::cin >> coordinate)) {
         return UNREAD_COORDINATE;
     }
@@ -66,22 +67,25 @@ void waitForKey() {
 }
 
 } // namespace
+} // namespace knight_route
 
 int main() {
-    const std::int32_t knightX = readCoordinate("Zadej x souradnici kone: ");
-    const std::int32_t knightY = readCoordinate("Zadej y souradnici kone: ");
-    const std::int32_t targetX = readCoordinate("Zadej x souradnici cile: ");
-    const std::int32_t targetY = readCoordinate("Zadej y souradnici cile: ");
+    namespace kr = knight_route;
+    const std::int32_t knightX = kr::readCoordinate("Zadej x souradnici kone: ");
+    const std::int32_t knightY = kr::readCoordinate("Zadej y souradnici kone: ");
+    const std::int32_t targetX = kr::readCoordinate("Zadej x souradnici cile: ");
+    const std::int32_t targetY = kr::readCoordinate("Zadej y souradnici cile: ");
 
-    if (isOnBoard(knightX) && isOnBoard(knightY) && isOnBoard(targetX) && isOnBoard(targetY)) {
-        clearDistances();
-        findRoute(knightX, knightY, targetX, targetY);
-        printDistances();
+    if (kr::isOnBoard(knightX) && kr::isOnBoard(knightY) && kr::isOnBoard(targetX) &&
+        kr::isOnBoard(targetY)) {
+        kr::clearDistances();
+        kr::findRoute(knightX, knightY, targetX, targetY);
+        kr::printDistances();
     } else {
         std::cout << std::endl << "Zadana pozice lezi mimo hraci pole" << std::endl;
     }
 
-    waitForKey();
+    kr::waitForKey();
 
     // Every line was flushed as it was written, so a full disk or a closed standard output has
     // left the stream failed by now.

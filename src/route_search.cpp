@@ -3,6 +3,8 @@
 #include <iostream>
 #include <new>
 
+namespace knight_route {
+
 PositionQueue::~PositionQueue() {
     while (!isEmpty()) {
         pop();
@@ -75,3 +77,5 @@ void printRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
     }
     std::cout << std::endl;
 }
+
+} // namespace knight_route

@@ -4,6 +4,8 @@
 
 #include "board.h"
 
+namespace knight_route {
+
 // One entry of the search's queue, a heap allocation of its own. It starts at the tail, with no
 // entry after it.
 struct QueueNode {
@@ -46,3 +48,5 @@ void findRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
 // square, then an empty line. A target without a distance gets the empty line alone.
 void printRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
                 std::int32_t targetY);
+
+} // namespace knight_route

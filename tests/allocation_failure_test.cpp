@@ -95,6 +95,7 @@ void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
     release(block);
 }
 
+namespace knight_route {
 namespace {
 
 // Watches the nothrow allocations of one scope.
@@ -231,3 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteSearchUnderAllocationFailure,
                          });
 
 } // namespace
+} // namespace knight_route

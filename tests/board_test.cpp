@@ -7,6 +7,7 @@
 
 #include "board.h"
 
+namespace knight_route {
 namespace {
 
 TEST(KnightMoves, RunInTheTieBreakOrder) {
@@ -68,3 +69,4 @@ TEST(ClearDistances, SetsEveryCellUnvisitedAndLeavesPredecessorsAlone) {
 }
 
 } // namespace
+} // namespace knight_route

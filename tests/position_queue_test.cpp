@@ -5,6 +5,7 @@
 
 #include "route_search.h"
 
+namespace knight_route {
 namespace {
 
 using Squares = std::vector<std::pair<int, int>>;
@@ -57,3 +58,4 @@ TEST(PositionQueue, StartsAfreshAfterRunningEmpty) {
 }
 
 } // namespace
+} // namespace knight_route

@@ -12,6 +12,7 @@
 #include "route_search.h"
 #include "search_checks.h"
 
+namespace knight_route {
 namespace {
 
 struct SearchOutcome {
@@ -200,3 +201,4 @@ INSTANTIATE_TEST_SUITE_P(EverySquareToEverySquare, RouteSearchAllPairs,
                          pairName);
 
 } // namespace
+} // namespace knight_route

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <regex>
 
+namespace knight_route {
+
 bool operator==(Position a, Position b) {
     return a.x == b.x && a.y == b.y;
 }
@@ -81,3 +83,5 @@ void expectConsistentGrids(Position knight) {
         }
     }
 }
+
+} // namespace knight_route

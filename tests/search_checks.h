@@ -9,6 +9,8 @@
 
 #include "board.h"
 
+namespace knight_route {
+
 // Checks on what a search leaves behind, shared by the search tests and the allocation tests.
 
 using DistanceRows = std::array<std::array<std::int32_t, BOARD_SIZE>, BOARD_SIZE>;
@@ -32,3 +34,5 @@ void expectRouteWalk(const std::vector<Position>& route, Position knight, Positi
 
 // Every square with a distance, but the knight's own, was reached from a square one move nearer.
 void expectConsistentGrids(Position knight);
+
+} // namespace knight_route
