@@ -16,6 +16,11 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 
+# The x86-64 Linux archive is named for the system alone; one for another processor names that too.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(CPACK_SYSTEM_NAME "Linux-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()
@@ -40,7 +45,6 @@ if(NOT KNIGHT_ROUTE_STATIC)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
-find_package(Git QUIET)
 configure_file(cmake/cpack_project_config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 

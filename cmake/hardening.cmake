@@ -1,0 +1,82 @@
+# Run-time hardening for every program that GCC or Clang build in an optimised configuration
+# (Release, RelWithDebInfo, MinSizeRel), after the OpenSSF Compiler Options Hardening Guide for C
+# and C++. Each flag is tried on this toolchain first and left out, with a message, where it is
+# refused. A packager who brings their own hardening turns this off with
+# -DKNIGHT_ROUTE_HARDENING=OFF; CMAKE_BUILD_TYPE=None (Debian's) gets none of it either way.
+option(KNIGHT_ROUTE_HARDENING "Harden the optimised programs with the project's flags" ON)
+
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+set(KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS "")
+set(KNIGHT_ROUTE_HARDENING_LINK_OPTIONS "")
+
+if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+    set(compile_flags
+        # Checked variants of the C library's buffer functions, where sizes are known, even at
+        # run time. A -U goes before it (below), since a level that the compiler or the caller
+        # defined would otherwise be redefined, which is a warning.
+        -D_FORTIFY_SOURCE=3
+        # Bounds checks in the C++ library: operator[] of std::array and the like.
+        -D_GLIBCXX_ASSERTIONS
+        # A canary in every function with a local array or a local whose address is taken.
+        -fstack-protector-strong
+        # No stack frame large enough to jump over the guard page.
+        -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        # Return addresses signed (PAC) in every function, and branch targets marked (BTI). The
+        # signing takes effect whatever the C library's objects carry.
+        list(APPEND compile_flags -mbranch-protection=standard)
+    endif()
+    # -fcf-protection is left out on x86-64: Intel CET takes effect only when every object of the
+    # program is marked for it, and the start files and libc.a of Debian 12 are not, so the
+    # linker drops the marking and the flag changes nothing but the code's size.
+    set(link_flags
+        # Full RELRO: every relocated slot, the IFUNC slots of a static program's .got.plt
+        # included, is resolved at start-up and then made read-only.
+        LINKER:-z,relro,-z,now
+        LINKER:-z,noexecstack   # no executable stack, whatever an object asks
+        LINKER:-z,nodlopen      # the program cannot be loaded with dlopen
+        LINKER:--as-needed)     # no library in DT_NEEDED that no symbol is taken from
+
+    foreach(flag IN LISTS compile_flags)
+        string(MAKE_C_IDENTIFIER "KNIGHT_ROUTE_CXX_${flag}" result)
+        check_cxx_compiler_flag("${flag}" ${result})
+        if(NOT ${result})
+            message(STATUS "Hardening: ${flag} is refused by this compiler, left out")
+        elseif(flag MATCHES "^-D_FORTIFY_SOURCE=")
+            list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS -U_FORTIFY_SOURCE ${flag})
+        else()
+            list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS ${flag})
+        endif()
+    endforeach()
+    foreach(flag IN LISTS link_flags)
+        string(MAKE_C_IDENTIFIER "KNIGHT_ROUTE_LD_${flag}" result)
+        check_linker_flag(CXX "${flag}" ${result})
+        if(${result})
+            list(APPEND KNIGHT_ROUTE_HARDENING_LINK_OPTIONS ${flag})
+        else()
+            message(STATUS "Hardening: ${flag} is refused by this linker, left out")
+        endif()
+    endforeach()
+endif()
+
+# Position-independent code is asked for, not left to the compiler's default; the check finds
+# whether the linker can make a position-independent executable.
+check_pie_supported(OUTPUT_VARIABLE pie_error LANGUAGES CXX)
+if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+    message(STATUS "No position-independent executables with this toolchain: ${pie_error}")
+endif()
+
+# Hardens TARGET in the optimised configurations.
+function(knight_route_harden target)
+    set(optimised "$<AND:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,$<CXX_COMPILER_ID:GNU,Clang>>")
+    target_compile_options(${target} PRIVATE
+        "$<${optimised}:${KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS}>")
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_link_options(${target} PRIVATE
+            "$<${optimised}:${KNIGHT_ROUTE_HARDENING_LINK_OPTIONS}>")
+    endif()
+endfunction()
