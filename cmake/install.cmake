@@ -15,12 +15,12 @@ if(WIN32)
 endif()
 
 install(TARGETS knight-route RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
-# A stripped install (`cmake --install --strip`, and every package) also drops the compiler's
-# notes, which nothing at run time reads.
+# A stripped install (`cmake --install --strip`, and every package) also drops the .comment
+# section, in which the compiler names itself and which nothing at run time reads.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         execute_process(
-            COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/knight-route\"
             COMMAND_ERROR_IS_FATAL ANY)
     endif()" COMPONENT program)
@@ -40,7 +40,8 @@ set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knigh
     CACHE STRING "The maintainer named in the packages, as Name <address>")
 
 configure_file(man/knight-route.1.in knight-route.1 @ONLY)
-configure_file(packaging/debian/changelog.in changelog @ONLY)
+configure_file(packaging/debian/copyright.in copyright @ONLY)
+knight_route_debian_changelog("${PROJECT_BINARY_DIR}/changelog" "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
 knight_route_gzip("${PROJECT_BINARY_DIR}/knight-route.1")
 knight_route_gzip("${PROJECT_BINARY_DIR}/changelog")
 add_custom_target(knight-route-docs ALL
@@ -50,5 +51,5 @@ install(FILES "${PROJECT_BINARY_DIR}/knight-route.1.gz"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
 install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT readme)
 install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT license)
-install(FILES packaging/debian/copyright "${PROJECT_BINARY_DIR}/changelog.gz"
+install(FILES "${PROJECT_BINARY_DIR}/copyright" "${PROJECT_BINARY_DIR}/changelog.gz"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
