@@ -2,7 +2,8 @@
 # Every case runs the built program with its input piped; a cross-built program runs under
 # CMAKE_CROSSCOMPILING_EMULATOR. Where valgrind is found and the program is linked dynamically,
 # every case runs once more under its memcheck, as the tests labelled `memcheck` (valgrind sees
-# the heap of a static program only as raw memory, so it cannot check one).
+# the heap of a static program only as raw memory, so it cannot check one, and a program built
+# with the sanitizers has a heap of their making, which valgrind cannot take over).
 
 set(KNIGHT_ROUTE_DIALOGUE_CASES
     # case                        input file                      expected output
@@ -54,7 +55,8 @@ set(KNIGHT_ROUTE_EMULATOR_SETUP_TIMEOUT 300)
 set(KNIGHT_ROUTE_MEMCHECK_CASE_TIMEOUT 30)
 
 set(KNIGHT_ROUTE_MEMCHECK "")
-if(NOT CMAKE_CROSSCOMPILING AND NOT KNIGHT_ROUTE_STATIC)
+if(NOT CMAKE_CROSSCOMPILING AND NOT KNIGHT_ROUTE_STATIC
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     find_program(KNIGHT_ROUTE_VALGRIND valgrind)
     if(KNIGHT_ROUTE_VALGRIND)
         set(KNIGHT_ROUTE_MEMCHECK "${KNIGHT_ROUTE_VALGRIND}")
