@@ -16,6 +16,7 @@
 
 #include "board.h"
 #include "capture_stdout.h"
+#include "named_cases.h"
 #include "route_search.h"
 #include "search_checks.h"
 
@@ -181,10 +182,7 @@ struct RouteCase {
     Position target;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RouteCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+KNIGHT_ROUTE_PRINT_CASES_BY_NAME(RouteCase)
 
 class RouteSearchUnderAllocationFailure : public testing::TestWithParam<RouteCase> {};
 
@@ -227,9 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteSearchUnderAllocationFailure,
                                          RouteCase{"OneMove", {0, 0}, {2, 1}},
                                          RouteCase{"FromTheMiddle", {1, 2}, {2, 1}},
                                          RouteCase{"KnightOnTarget", {1, 2}, {1, 2}}),
-                         [](const testing::TestParamInfo<RouteCase>& test) {
-                             return std::string(test.param.name);
-                         });
+                         caseName<RouteCase>);
 
 } // namespace
 } // namespace knight_route

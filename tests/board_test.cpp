@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "board.h"
@@ -10,15 +12,34 @@
 namespace knight_route {
 namespace {
 
-TEST(KnightMoves, RunInTheTieBreakOrder) {
-    const Position expected[] = {{2, 1},   {1, 2},   {-1, 2}, {-2, 1},
-                                 {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
-    ASSERT_EQ(knightMoves.size(), std::size(expected));
+// Seen in the printed table, rows grow downwards and columns to the right, so a move (x, y)
+// points y to the right and x downwards; the turn from one move to the next is anticlockwise
+// there when this is positive.
+std::int32_t anticlockwiseTurn(Position from, Position to) {
+    return from.x * to.y - from.y * to.x;
+}
+
+TEST(KnightMoves, AreTheEightMovesOnceAnticlockwiseFromTwoDownOneRight) {
+    ASSERT_EQ(knightMoves.size(), 8U);
+    EXPECT_EQ(knightMoves[0].x, 2);
+    EXPECT_EQ(knightMoves[0].y, 1);
+    double turned = 0.0;
     for (std::size_t slot = 0; slot < knightMoves.size(); ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
-        EXPECT_EQ(knightMoves[slot].x, expected[slot].x);
-        EXPECT_EQ(knightMoves[slot].y, expected[slot].y);
+        const Position move = knightMoves[slot];
+        const Position next = knightMoves[(slot + 1) % knightMoves.size()];
+        EXPECT_EQ(std::abs(move.x) * std::abs(move.y), 2) << "not a knight's move";
+        for (std::size_t other = 0; other < slot; ++other) {
+            EXPECT_FALSE(knightMoves[other].x == move.x && knightMoves[other].y == move.y)
+                << "the same move as slot " << other;
+        }
+        EXPECT_GT(anticlockwiseTurn(move, next), 0)
+            << "the turn to the next slot is not anticlockwise";
+        turned += std::atan2(static_cast<double>(anticlockwiseTurn(move, next)),
+                             static_cast<double>(move.x * next.x + move.y * next.y));
     }
+    // Anticlockwise at every step, and once around in all.
+    EXPECT_NEAR(turned, 2.0 * std::acos(-1.0), 1e-9);
 }
 
 TEST(KnightMoves, FromTheCornerOnlyTheFirstTwoSlotsStayOnTheBoard) {

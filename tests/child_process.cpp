@@ -33,6 +33,25 @@ void closeIfOpen(int& fd) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+// Whether the process is blocked in a read of file descriptor 0; nothing (with errno set) when
+// /proc does not say.
+std::optional<bool> blockedInRead(pid_t pid) {
+    // The number of the system call the process is blocked in, then its arguments, the first of
+    // which is the file descriptor; "running" while it is not in one.
+    errno = 0;
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    std::string number;
+    std::string descriptor;
+    if (!(syscall >> number)) {
+        if (errno == 0) {
+            errno = EIO;
+        }
+        return std::nullopt;
+    }
+    syscall >> descriptor;
+    return number == std::to_string(SYS_read) && descriptor == "0x0";
+}
+
 [[noreturn]] void execProgram(const char* program) {
     // The test ignores SIGPIPE, and an ignored signal stays ignored across exec.
     std::signal(SIGPIPE, SIG_DFL);
@@ -71,16 +90,25 @@ ChildProcess::ChildProcess(const char* program, Console consoleKind, Output outp
     std::signal(SIGPIPE, SIG_IGN);
     if (console == Console::Terminal) {
 #if KNIGHT_ROUTE_HAVE_FORKPTY
+        int error[2];
+        if (pipe(error) != 0) {
+            failWithErrno("cannot make the pipe for standard error");
+        }
         int terminal = -1;
         pid = forkpty(&terminal, nullptr, nullptr, nullptr);
         if (pid < 0) {
             failWithErrno("cannot open a pseudo-terminal");
         }
         if (pid == 0) {
+            dup2(error[1], STDERR_FILENO);
+            close(error[0]);
+            close(error[1]);
             execProgram(program);
         }
+        close(error[1]);
         toChild = terminal;
         fromChild = dup(terminal);
+        errorsFromChild = error[0];
         terminalName = ptsname(terminal);
 #else
         throw std::runtime_error("this system has no forkpty, so no pseudo-terminal tests");
@@ -148,8 +176,16 @@ void ChildProcess::endInput() {
 }
 
 bool ChildProcess::readUntil(std::string_view ending, std::chrono::milliseconds limit) {
+    return read(Read::Until, ending, limit);
+}
+
+bool ChildProcess::readToEnd(std::chrono::milliseconds limit) {
+    return read(Read::ToEnd, {}, limit);
+}
+
+bool ChildProcess::read(Read how, std::string_view ending, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
-    while (written.size() < ending.size() ||
+    while (how == Read::ToEnd || written.size() < ending.size() ||
            written.compare(written.size() - ending.size(), ending.size(), ending) != 0) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -165,9 +201,11 @@ bool ChildProcess::readUntil(std::string_view ending, std::chrono::milliseconds 
             return false;
         }
         char buffer[4096];
-        const ssize_t got = read(fromChild, buffer, sizeof buffer);
+        const ssize_t got = ::read(fromChild, buffer, sizeof buffer);
         if (got <= 0) {
-            return false; // end of output; a pseudo-terminal reports it as an error
+            // The end of the output; a pseudo-terminal reports it as an error once the program's
+            // side is closed.
+            return how == Read::ToEnd;
         }
         written.append(buffer, static_cast<std::size_t>(got));
     }
@@ -182,7 +220,7 @@ std::string ChildProcess::errors() {
     }
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = read(errorsFromChild, buffer, sizeof buffer)) > 0) {
+    while ((got = ::read(errorsFromChild, buffer, sizeof buffer)) > 0) {
         text.append(buffer, static_cast<std::size_t>(got));
     }
     return text;
@@ -193,15 +231,48 @@ bool ChildProcess::isWaitingForInput() const {
 }
 
 bool ChildProcess::isBlockedInRead() const {
-    // The number of the system call the child is blocked in, then its arguments, the first of
-    // which is the file descriptor; "running" while it is not in one.
-    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(syscall >> number >> descriptor)) {
-        return false;
-    }
-    return number == SYS_read && descriptor == "0x0";
+    return blockedInRead(pid).value_or(false);
+}
+
+const std::string& ChildProcess::whyInputWaitsCannotBeSeen() {
+    static const std::string reason = [] {
+        int input[2];
+        if (pipe(input) != 0) {
+            failWithErrno("cannot make a pipe");
+        }
+        const pid_t probe = fork();
+        if (probe < 0) {
+            failWithErrno("cannot start a child");
+        }
+        if (probe == 0) {
+            dup2(input[0], STDIN_FILENO);
+            char byte = 0;
+            _exit(::read(STDIN_FILENO, &byte, 1) < 0 ? 1 : 0);
+        }
+        close(input[0]);
+        std::string why = "/proc/<pid>/syscall never showed a child blocked in a read of its "
+                          "standard input";
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (Clock::now() < deadline) {
+            const std::optional<bool> blocked = blockedInRead(probe);
+            if (!blocked) {
+                why = "/proc/<pid>/syscall of a child cannot be read here (" +
+                      std::string(std::strerror(errno)) +
+                      "), so nothing shows whether the program waits for input";
+                break;
+            }
+            if (*blocked) {
+                why.clear();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        close(input[1]);
+        kill(probe, SIGKILL);
+        waitpid(probe, nullptr, 0);
+        return why;
+    }();
+    return reason;
 }
 
 int ChildProcess::pendingInput() const {

@@ -13,7 +13,8 @@ class ChildProcess {
 public:
     enum class Console {
         Pipes,    // standard input, output and error are three pipes
-        Terminal, // all three are one pseudo-terminal, as in a console window
+        Terminal, // input and output are one pseudo-terminal, as in a console window; standard
+                  // error is a pipe of its own, so that what goes there can be told apart
     };
     // Where standard output goes with Console::Pipes.
     enum class Output {
@@ -36,17 +37,24 @@ public:
     // Reads until the output so far ends with `ending`; false when the limit passes first or the
     // output ends.
     bool readUntil(std::string_view ending, std::chrono::milliseconds limit);
+    // Reads all that is left once the program has ended; false when the limit passes first.
+    bool readToEnd(std::chrono::milliseconds limit);
     [[nodiscard]] const std::string& output() const { return written; }
-    // What the program wrote to standard error (Pipes only); empty until it has exited.
+    // What the program wrote to standard error; empty until it has exited.
     std::string errors();
 
     // True while the child is blocked reading its standard input and has taken all that was
     // typed, so that it can only be waiting for more.
     [[nodiscard]] bool isWaitingForInput() const;
+    // Why isWaitingForInput() cannot work on this system (where /proc does not show which system
+    // call a child is blocked in); empty when it can. Found once, with a child of its own.
+    static const std::string& whyInputWaitsCannotBeSeen();
     // The exit status, or 128 plus the signal that ended it; nothing when it runs past the limit.
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
 
 private:
+    enum class Read { Until, ToEnd };
+    bool read(Read how, std::string_view ending, std::chrono::milliseconds limit);
     [[nodiscard]] bool isBlockedInRead() const;
     [[nodiscard]] int pendingInput() const;
 

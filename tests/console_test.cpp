@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "named_cases.h"
 
 namespace {
 
@@ -69,8 +71,10 @@ testing::AssertionResult waitsForInput(ChildProcess& program) {
     return testing::AssertionSuccess();
 }
 
-// One step of a dialogue: what the program must have written by then, and what is typed next,
-// once it is waiting.
+// One step of a dialogue as it goes through pipes: what the program must have written by then,
+// and what is typed next, once it is waiting. At a terminal the same step is typed with Enter as
+// CR, which the terminal hands on as a line end, and the screen shows what was typed (the
+// terminal's echo) and what the program wrote, every line end as CR LF.
 struct Step {
     std::string expected;
     std::string typed;
@@ -78,17 +82,93 @@ struct Step {
 
 struct DialogueCase {
     const char* name;
-    ChildProcess::Console console;
     std::vector<Step> steps;
     bool thenInputEnds = false; // the input ends after the last step instead of a key ending it
+    ChildProcess::Console console = ChildProcess::Console::Pipes;
+    std::string echoOfLastStep = ""; // what a terminal shows of what was typed last
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const DialogueCase& testCase, std::ostream* out) {
-    *out << testCase.name;
+KNIGHT_ROUTE_PRINT_CASES_BY_NAME(DialogueCase)
+
+const std::vector<DialogueCase> DIALOGUES = {
+    {"OneNumberAtATime",
+     {{KNIGHT_X, "0\n"},
+      {KNIGHT_Y, "0\n"},
+      {TARGET_X, "3\n"},
+      {TARGET_Y, "3\n"},
+      {ROUTE_0_0_TO_3_3, "\n\n \t\n"},
+      {"", "x\n"}}},
+    {"AllNumbersOnOneLine",
+     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}, {"", "q\n"}}},
+    {"SquareOffTheBoard",
+     {{KNIGHT_X, "-1\n"},
+      {KNIGHT_Y, "4\n"},
+      {TARGET_X, "3\n"},
+      {TARGET_Y, "3\n"},
+      {REJECTED, "\n"},
+      {"", "1\n"}}},
+    // After input that could not be read, the rest of its line is not taken for the key.
+    {"WordThenTheRestOfItsLine",
+     {{KNIGHT_X, "abc 1 2\n"}, {LATER_PROMPTS + REJECTED, "\n"}, {"", "k\n"}}},
+    {"FractionThenTheRestOfItsLine",
+     {{KNIGHT_X, "0\n"},
+      {KNIGHT_Y, "0\n"},
+      {TARGET_X, "3\n"},
+      {TARGET_Y, "3.5 x\n"},
+      {REJECTED, " \n"},
+      {"", "k\n"}}},
+    {"NumberTooLargeToRead",
+     {{KNIGHT_X, "0\n"},
+      {KNIGHT_Y, "99999999999\n"},
+      {TARGET_X + TARGET_Y + REJECTED, "\n"},
+      {"", "k\n"}}},
+    {"InputEndsAfterAWord", {{KNIGHT_X, "0 x\n"}, {LATER_PROMPTS + REJECTED, ""}}, true},
+    {"InputEndsAfterTheRoute",
+     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}},
+     true},
+};
+
+std::string typedAtATerminal(std::string typed) {
+    std::replace(typed.begin(), typed.end(), '\n', '\r');
+    return typed;
 }
 
-class Console : public testing::TestWithParam<DialogueCase> {};
+// The dialogues as they go at CONSOLE.
+std::vector<DialogueCase> dialoguesAt(ChildProcess::Console console) {
+    std::vector<DialogueCase> cases = DIALOGUES;
+    for (DialogueCase& dialogue : cases) {
+        dialogue.console = console;
+        if (console != ChildProcess::Console::Terminal) {
+            continue;
+        }
+        std::string echo;
+        for (Step& step : dialogue.steps) {
+            step.expected = onScreen(echo + step.expected);
+            echo = step.typed;
+            step.typed = typedAtATerminal(step.typed);
+        }
+        dialogue.echoOfLastStep = onScreen(echo);
+    }
+    return cases;
+}
+
+// All that the program and the terminal have written once the last step has been typed.
+std::string wholeTranscript(const DialogueCase& dialogue) {
+    std::string transcript;
+    for (const Step& step : dialogue.steps) {
+        transcript += step.expected;
+    }
+    return transcript + dialogue.echoOfLastStep;
+}
+
+class Console : public testing::TestWithParam<DialogueCase> {
+protected:
+    void SetUp() override {
+        if (const std::string& why = ChildProcess::whyInputWaitsCannotBeSeen(); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
+};
 
 TEST_P(Console, ShowsEachTextThenWaitsAndEndsOnlyOnAVisibleKeyOrTheEndOfInput) {
     const DialogueCase& dialogue = GetParam();
@@ -110,105 +190,20 @@ TEST_P(Console, ShowsEachTextThenWaitsAndEndsOnlyOnAVisibleKeyOrTheEndOfInput) {
     }
 
     expectExitStatus(program, 0);
+    ASSERT_TRUE(program.readToEnd(LIMIT))
+        << "the output did not end within " << LIMIT.count() << " s of the program";
+    EXPECT_EQ(program.output(), wholeTranscript(dialogue));
     EXPECT_EQ(program.errors(), "");
 }
 
-const auto PIPES = ChildProcess::Console::Pipes;
-
-INSTANTIATE_TEST_SUITE_P(
-    Pipes, Console,
-    testing::Values(
-        DialogueCase{"OneNumberAtATime",
-                     PIPES,
-                     {{KNIGHT_X, "0\n"},
-                      {KNIGHT_Y, "0\n"},
-                      {TARGET_X, "3\n"},
-                      {TARGET_Y, "3\n"},
-                      {ROUTE_0_0_TO_3_3, "\n\n \t\n"},
-                      {"", "x\n"}}},
-        DialogueCase{
-            "AllNumbersOnOneLine",
-            PIPES,
-            {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}, {"", "q\n"}}},
-        DialogueCase{"SquareOffTheBoard",
-                     PIPES,
-                     {{KNIGHT_X, "0\n"},
-                      {KNIGHT_Y, "4\n"},
-                      {TARGET_X, "3\n"},
-                      {TARGET_Y, "3\n"},
-                      {REJECTED, "\n"},
-                      {"", "1\n"}}},
-        // After input that could not be read, the rest of its line is not taken for the key.
-        DialogueCase{"WordThenTheRestOfItsLine",
-                     PIPES,
-                     {{KNIGHT_X, "abc 1 2\n"}, {LATER_PROMPTS + REJECTED, "\n"}, {"", "k\n"}}},
-        DialogueCase{"FractionThenTheRestOfItsLine",
-                     PIPES,
-                     {{KNIGHT_X, "0\n"},
-                      {KNIGHT_Y, "0\n"},
-                      {TARGET_X, "3\n"},
-                      {TARGET_Y, "3.5 x\n"},
-                      {REJECTED, " \n"},
-                      {"", "k\n"}}},
-        DialogueCase{"NumberTooLargeToRead",
-                     PIPES,
-                     {{KNIGHT_X, "0\n"},
-                      {KNIGHT_Y, "99999999999\n"},
-                      {TARGET_X + TARGET_Y + REJECTED, "\n"},
-                      {"", "k\n"}}},
-        DialogueCase{"InputEndsAfterAWord",
-                     PIPES,
-                     {{KNIGHT_X, "0 x\n"}, {LATER_PROMPTS + REJECTED, ""}},
-                     true},
-        DialogueCase{"InputEndsAfterTheRoute",
-                     PIPES,
-                     {{KNIGHT_X, "0 0 3 3\n"}, {LATER_PROMPTS + ROUTE_0_0_TO_3_3, "\n"}},
-                     true}),
-    [](const testing::TestParamInfo<DialogueCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pipes, Console,
+                         testing::ValuesIn(dialoguesAt(ChildProcess::Console::Pipes)),
+                         caseName<DialogueCase>);
 
 #if KNIGHT_ROUTE_HAVE_FORKPTY
-const auto TERMINAL = ChildProcess::Console::Terminal;
-
-// Enter is typed as CR, which the terminal hands on as a line end and echoes as CR LF.
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, Console,
-    testing::Values(DialogueCase{"OneNumberAtATime",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "0\r"},
-                                  {onScreen("0\n") + KNIGHT_Y, "0\r"},
-                                  {onScreen("0\n") + TARGET_X, "3\r"},
-                                  {onScreen("3\n") + TARGET_Y, "3\r"},
-                                  {onScreen("3\n" + ROUTE_0_0_TO_3_3), "\r"},
-                                  {"\r\n", "\r \r"},
-                                  {"\r\n \r\n", "x\r"}}},
-                    DialogueCase{"SquareOffTheBoard",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "-1\r"},
-                                  {onScreen("-1\n") + KNIGHT_Y, "0\r"},
-                                  {onScreen("0\n") + TARGET_X, "3\r"},
-                                  {onScreen("3\n") + TARGET_Y, "3\r"},
-                                  {onScreen("3\n" + REJECTED), "k\r"}}},
-                    DialogueCase{"WordThenTheRestOfItsLine",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "abc 1 2\r"},
-                                  {onScreen("abc 1 2\n" + LATER_PROMPTS + REJECTED), "\r"},
-                                  {"\r\n", "k\r"}}},
-                    DialogueCase{"FractionThenTheRestOfItsLine",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "0 0 3 3.5 q\r"},
-                                  {onScreen("0 0 3 3.5 q\n" + LATER_PROMPTS + REJECTED), "\r"},
-                                  {"\r\n", "k\r"}}},
-                    DialogueCase{"NumberTooLargeToRead",
-                                 TERMINAL,
-                                 {{KNIGHT_X, "99999999999\r"},
-                                  {onScreen("99999999999\n" + LATER_PROMPTS + REJECTED), "\r"},
-                                  {"\r\n", "k\r"}}},
-                    DialogueCase{
-                        "InputEndsAfterAWord",
-                        TERMINAL,
-                        {{KNIGHT_X, "abc\r"}, {onScreen("abc\n" + LATER_PROMPTS + REJECTED), ""}},
-                        true}),
-    [](const testing::TestParamInfo<DialogueCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminal, Console,
+                         testing::ValuesIn(dialoguesAt(ChildProcess::Console::Terminal)),
+                         caseName<DialogueCase>);
 #endif
 
 struct UnwritableCase {
@@ -217,9 +212,7 @@ struct UnwritableCase {
     std::string typed;
 };
 
-void PrintTo(const UnwritableCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+KNIGHT_ROUTE_PRINT_CASES_BY_NAME(UnwritableCase)
 
 class UnwritableOutput : public testing::TestWithParam<UnwritableCase> {};
 
@@ -243,8 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCase{"NothingTypedToAFullDevice", DEV_FULL, ""},
                     UnwritableCase{"RouteToAClosedOutput", CLOSED, "0 0 3 3\nx\n"},
                     UnwritableCase{"RejectionToAClosedOutput", CLOSED, "a\n"}),
-    [](const testing::TestParamInfo<UnwritableCase>& test) {
-        return std::string(test.param.name);
-    });
+    caseName<UnwritableCase>);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "board.h"
 #include "capture_stdout.h"
+#include "named_cases.h"
 #include "route_search.h"
 #include "search_checks.h"
 
@@ -35,10 +36,7 @@ struct SearchCase {
     DistanceRows distances;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const SearchCase& testCase, std::ostream* out) {
-    *out << testCase.name;
-}
+KNIGHT_ROUTE_PRINT_CASES_BY_NAME(SearchCase)
 
 class RouteSearchCases : public testing::TestWithParam<SearchCase> {};
 
@@ -107,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0},
                    {{2, 1}, {1, 3}},
                    {{{2, 1, 2, -1}, {-1, -1, -1, 0}, {2, 1, 2, -1}, {-1, -1, 1, 2}}}}),
-    [](const testing::TestParamInfo<SearchCase>& test) { return std::string(test.param.name); });
+    caseName<SearchCase>);
 
 // All-pairs knight distances by repeated relaxation over the squares, a method unlike the search.
 class KnightDistances {

@@ -10,8 +10,11 @@
 # platform end its lines with CR LF; IGNORE_ERRORS leaves standard error unchecked, for the run
 # in which the emulator sets itself up. MEMCHECK runs the program under valgrind's memcheck and
 # also fails on any memory error, on any block lost for good or possibly lost, and on any block
-# still reachable at exit that was allocated by code below OWN_CODE. Blocks that the C and C++
-# runtime keep until exit depend on how the runtime was built, so they are left out.
+# still reachable at exit that the program's own code allocated: a frame in a source file below
+# OWN_CODE (a build with debug information), or a frame in the program's own file (a build
+# without, where valgrind names the frame "main (in <program>)"; the C and C++ runtime lie in
+# libraries of their own, since the program is linked dynamically). Blocks that the runtime keeps
+# until exit depend on how it was built, so they are left out.
 
 foreach(required PROGRAM INPUT EXPECTED)
     if(NOT DEFINED ${required})
@@ -92,10 +95,14 @@ if(MEMCHECK AND EXISTS "${MEMCHECK_LOG}")
     string(REPLACE ";" "," records "${records}")
     string(REGEX MATCHALL "still reachable in loss record[^\n]*(\n +(at|by) [^\n]*)*" records
         "${records}")
+    get_filename_component(program_file "${PROGRAM}" REALPATH)
     foreach(record IN LISTS records)
-        string(FIND "${record}" "(${OWN_CODE}/" own)
-        if(own GREATER_EQUAL 0)
+        string(FIND "${record}" "(${OWN_CODE}/" in_source)
+        string(FIND "${record}" "(in ${PROGRAM})" in_program)
+        string(FIND "${record}" "(in ${program_file})" in_program_file)
+        if(in_source GREATER_EQUAL 0 OR in_program GREATER_EQUAL 0 OR in_program_file GREATER_EQUAL 0)
             string(APPEND failures "a block of the program's own is still allocated at exit\n")
+            break()
         endif()
     endforeach()
     if(NOT failures STREQUAL "")
