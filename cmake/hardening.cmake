@@ -47,6 +47,11 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
             message(STATUS "Hardening: ${flag} is refused by this compiler, left out")
         elseif(flag MATCHES "^-D_FORTIFY_SOURCE=")
             list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS -U_FORTIFY_SOURCE ${flag})
+        elseif(flag MATCHES "^-fstack-protector")
+            # Linked too, so that a toolchain whose C library lacks the guard (mingw-w64) links
+            # GCC's libssp, which has it.
+            list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS ${flag})
+            list(APPEND KNIGHT_ROUTE_HARDENING_LINK_OPTIONS ${flag})
         else()
             list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS ${flag})
         endif()
