@@ -25,8 +25,8 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         # No stack frame large enough to jump over the guard page.
         -fstack-clash-protection)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-        # Return addresses signed (PAC) in every function, and branch targets marked (BTI). The
-        # signing takes effect whatever the C library's objects carry.
+        # Return addresses signed (PAC) in every function that saves one, and branch targets
+        # marked (BTI). The signing takes effect whatever the C library's objects carry.
         list(APPEND compile_flags -mbranch-protection=standard)
     endif()
     # -fcf-protection is left out on x86-64: Intel CET takes effect only when every object of the
