@@ -41,7 +41,8 @@ set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knigh
 
 configure_file(man/knight-route.1.in knight-route.1 @ONLY)
 configure_file(packaging/debian/copyright.in copyright @ONLY)
-knight_route_debian_changelog("${PROJECT_BINARY_DIR}/changelog" "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
+knight_route_debian_changelog("${PROJECT_BINARY_DIR}/changelog"
+    "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
 knight_route_gzip("${PROJECT_BINARY_DIR}/knight-route.1")
 knight_route_gzip("${PROJECT_BINARY_DIR}/changelog")
 add_custom_target(knight-route-docs ALL
