@@ -5,6 +5,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(KNIGHT_ROUTE_MINGW_PREFIX x86_64-w64-mingw32)
 set(CMAKE_CXX_COMPILER ${KNIGHT_ROUTE_MINGW_PREFIX}-g++-posix)
+# GoogleTest, built from source for the target, enables C as well.
+set(CMAKE_C_COMPILER ${KNIGHT_ROUTE_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_RC_COMPILER ${KNIGHT_ROUTE_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${KNIGHT_ROUTE_MINGW_PREFIX})
