@@ -19,13 +19,9 @@ Squares takeAll(PositionQueue& queue) {
     return taken;
 }
 
-TEST(PositionQueue, StartsEmpty) {
-    const PositionQueue queue;
-    EXPECT_TRUE(queue.isEmpty());
-}
-
 TEST(PositionQueue, GivesSquaresBackInTheOrderTheyCame) {
     PositionQueue queue;
+    EXPECT_TRUE(queue.isEmpty());
     const Squares pushed{{0, 0}, {2, 1}, {1, 2}, {3, 3}, {-2, 7}};
     for (const auto& [x, y] : pushed) {
         queue.push(x, y);
