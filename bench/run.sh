@@ -21,8 +21,8 @@ expected=tests/dialogue/expected/route_0_0_to_3_0.txt
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cmake --workflow --preset release >"$scratch/build.log"
-cmake --workflow --preset release-dynamic >>"$scratch/build.log"
+cmake --workflow --preset release
+cmake --workflow --preset release-dynamic
 
 fail() {
     echo "bench: $*" >&2
