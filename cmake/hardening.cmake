@@ -37,8 +37,12 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         # included, is resolved at start-up and then made read-only.
         LINKER:-z,relro,-z,now
         LINKER:-z,noexecstack   # no executable stack, whatever an object asks
-        LINKER:-z,nodlopen      # the program cannot be loaded with dlopen
+        # Read-only data in segments of its own, never mapped executable with the code: the
+        # linker's default on x86-64, but not on AArch64 and other targets.
+        LINKER:-z,separate-code
         LINKER:--as-needed)     # no library in DT_NEEDED that no symbol is taken from
+    # -z nodlopen is left out: it marks a shared object that dlopen must refuse, and an
+    # executable is never loaded with dlopen in the first place, so it would change nothing.
 
     foreach(flag IN LISTS compile_flags)
         string(MAKE_C_IDENTIFIER "KNIGHT_ROUTE_CXX_${flag}" result)
