@@ -49,5 +49,11 @@ package_version() {
     sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
 }
 
+# The day of the release, YYYY-MM-DD, as the newest entry of CHANGELOG.md gives it: the date of the
+# man page, the year of the copyright lines and the packages' file times.
+release_day() {
+    sed -n 's/^## [^ ]* (\([0-9-]*\))$/\1/p' CHANGELOG.md | head -n 1
+}
+
 # The checks that a maintainer can also run by hand, each with its usage line.
 CHECKS=$CI_ROOT/.ci/checks

@@ -1,21 +1,26 @@
 # The release: every date and version that the project prints or packages comes from here. The
-# version is the one in project(); the time is the caller's SOURCE_DATE_EPOCH, else the last
-# commit's, else (a tree without git history) the time of configuring.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(KNIGHT_ROUTE_RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-else()
-    find_package(Git QUIET)
-    if(GIT_FOUND)
-        execute_process(
-            COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-            OUTPUT_VARIABLE KNIGHT_ROUTE_RELEASE_EPOCH
-            OUTPUT_STRIP_TRAILING_WHITESPACE
-            ERROR_QUIET)
+# version is the one in project(); the time is the caller's SOURCE_DATE_EPOCH, else the start of
+# the day that the newest entry of CHANGELOG.md gives (UTC). Both come from tracked files, so a
+# tree without git history, such as a release archive, builds the same bytes as a clone, at any
+# time.
+
+# Seconds since 1970 at the start of the day YEAR-MONTH-DAY (UTC), for the entries of the change
+# log (days from the civil calendar, counted in 400-year eras).
+function(knight_route_day_epoch result year month day)
+    if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+        math(EXPR month "${month} + 9")
+    else()
+        math(EXPR month "${month} - 3")
     endif()
-endif()
-if(NOT KNIGHT_ROUTE_RELEASE_EPOCH MATCHES "^[0-9]+$")
-    string(TIMESTAMP KNIGHT_ROUTE_RELEASE_EPOCH "%s" UTC)
-endif()
+    math(EXPR era "${year} / 400")
+    math(EXPR year_of_era "${year} - ${era} * 400")
+    math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era
+        "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR seconds "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+    set(${result} ${seconds} PARENT_SCOPE)
+endfunction()
 
 # The time EPOCH (seconds since 1970, UTC) in FORMAT, as string(TIMESTAMP) writes it.
 function(knight_route_format_time result epoch format)
@@ -34,36 +39,32 @@ function(knight_route_format_time result epoch format)
     set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+set(KNIGHT_ROUTE_CHANGELOG "${PROJECT_SOURCE_DIR}/CHANGELOG.md")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${KNIGHT_ROUTE_CHANGELOG}")
+file(STRINGS "${KNIGHT_ROUTE_CHANGELOG}" newest REGEX "^## " LIMIT_COUNT 1)
+if(NOT newest MATCHES "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+    message(FATAL_ERROR "The newest entry of CHANGELOG.md must give its version and day, as "
+        "\"## ${PROJECT_VERSION} (YYYY-MM-DD)\"; it is: ${newest}")
+endif()
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(KNIGHT_ROUTE_RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+    if(NOT KNIGHT_ROUTE_RELEASE_EPOCH MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${KNIGHT_ROUTE_RELEASE_EPOCH}")
+    endif()
+else()
+    knight_route_day_epoch(KNIGHT_ROUTE_RELEASE_EPOCH
+        ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+endif()
 knight_route_format_time(KNIGHT_ROUTE_RELEASE_DATE ${KNIGHT_ROUTE_RELEASE_EPOCH} "%Y-%m-%d")
 knight_route_format_time(KNIGHT_ROUTE_RELEASE_YEAR ${KNIGHT_ROUTE_RELEASE_EPOCH} "%Y")
 set(KNIGHT_ROUTE_COPYRIGHT "Copyright (c) ${KNIGHT_ROUTE_RELEASE_YEAR} the knight-route authors")
 
-# Seconds since 1970 at the start of the day YEAR-MONTH-DAY (UTC), for the older entries of the
-# change log (days from the civil calendar, counted in 400-year eras).
-function(knight_route_day_epoch result year month day)
-    if(month LESS_EQUAL 2)
-        math(EXPR year "${year} - 1")
-        math(EXPR month "${month} + 9")
-    else()
-        math(EXPR month "${month} - 3")
-    endif()
-    math(EXPR era "${year} / 400")
-    math(EXPR year_of_era "${year} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era
-        "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR seconds "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
-    set(${result} ${seconds} PARENT_SCOPE)
-endfunction()
-
 # Writes OUTPUT, the Debian changelog, from CHANGELOG.md: one entry for each "## <version>"
 # heading, with its "- " items. The newest entry must be the project's version and takes the
-# release time; each older one gives its day as "## <version> (YYYY-MM-DD)".
+# release time; each older one takes the day it gives.
 function(knight_route_debian_changelog output maintainer)
-    set(markdown "${PROJECT_SOURCE_DIR}/CHANGELOG.md")
-    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        "${markdown}")
-    file(STRINGS "${markdown}" lines)
+    file(STRINGS "${KNIGHT_ROUTE_CHANGELOG}" lines)
     set(text "")
     set(entry "")
     foreach(line IN LISTS lines)
