@@ -41,6 +41,13 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         # linker's default on x86-64, but not on AArch64 and other targets.
         LINKER:-z,separate-code
         LINKER:--as-needed)     # no library in DT_NEEDED that no symbol is taken from
+    if(WIN32)
+        # Said explicitly, whatever the linker's defaults: the program loads at a random address
+        # (a 64-bit one), its data is never executable, and it is aware of terminal servers, so
+        # that Windows gives it no per-session compatibility shims.
+        list(APPEND link_flags LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat
+            LINKER:--tsaware)
+    endif()
     # -z nodlopen is left out: it marks a shared object that dlopen must refuse, and an
     # executable is never loaded with dlopen in the first place, so it would change nothing.
 

@@ -38,5 +38,10 @@ function(knight_route_optimise_release target)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
         target_link_options(${target} PRIVATE "$<${release_gnu}:LINKER:--gc-sections>")
+        if(WIN32)
+            # A PE header holds the time of linking unless told not to.
+            target_link_options(${target} PRIVATE
+                "$<$<CXX_COMPILER_ID:GNU,Clang>:LINKER:--no-insert-timestamp>")
+        endif()
     endif()
 endfunction()
