@@ -3,6 +3,10 @@
 # changelog that a .deb carries instead of the licence; not part of a plain install).
 include(GNUInstallDirs)
 
+# The folders that an install makes, whatever the umask (which packages would otherwise record).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 if(WIN32)
     # Unpacked from a .zip and started by double-click: the program, a note on how to use it, and
     # the licence, all side by side.

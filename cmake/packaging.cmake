@@ -46,6 +46,11 @@ if(NOT KNIGHT_ROUTE_STATIC)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
+# Each package is rewritten once made, so that the same sources give the same bytes.
+find_package(Python3 3.8 COMPONENTS Interpreter REQUIRED)
+set(CPACK_KNIGHT_ROUTE_PYTHON "${Python3_EXECUTABLE}")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/normalise_packages.cmake")
+
 configure_file(cmake/cpack_project_config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
