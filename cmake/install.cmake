@@ -1,6 +1,7 @@
 # What `cmake --install` puts, in components that the packages pick from (see packaging.cmake):
-# program (the program and its man page), readme, license, and debian (the copyright file and
-# changelog that a .deb carries instead of the licence; not part of a plain install).
+# program (the program and its man page), readme (the README with the change log and the notes it
+# links to), license, and debian (what a .deb carries instead of readme and license: the README,
+# the notes, and Debian's copyright file and changelog; not part of a plain install).
 include(GNUInstallDirs)
 
 # The folders that an install makes, whatever the umask (which packages would otherwise record).
@@ -54,7 +55,23 @@ add_custom_target(knight-route-docs ALL
 
 install(FILES "${PROJECT_BINARY_DIR}/knight-route.1.gz"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
-install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT readme)
+# The README goes with what its links point to: the notes in docs/ beside it, the change log and
+# the licence. A .deb has the change log and the licence in Debian's form, so its README points
+# to those instead.
+set(KNIGHT_ROUTE_NOTES docs/packaging.md docs/development.md)
+install(FILES README.md CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT readme)
+install(FILES ${KNIGHT_ROUTE_NOTES} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs" COMPONENT readme)
 install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT license)
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
+file(READ README.md readme)
+string(REPLACE "[CHANGELOG.md](CHANGELOG.md)" "[changelog.gz](changelog.gz)" readme "${readme}")
+string(REPLACE "[LICENSE](LICENSE)" "[copyright](copyright)" readme "${readme}")
+file(WRITE "${PROJECT_BINARY_DIR}/debian/README.md.new" "${readme}")
+file(COPY_FILE "${PROJECT_BINARY_DIR}/debian/README.md.new" "${PROJECT_BINARY_DIR}/debian/README.md"
+    ONLY_IF_DIFFERENT)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" "${PROJECT_BINARY_DIR}/changelog.gz"
+    "${PROJECT_BINARY_DIR}/debian/README.md"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${KNIGHT_ROUTE_NOTES} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs" COMPONENT debian
+    EXCLUDE_FROM_ALL)
