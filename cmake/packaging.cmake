@@ -41,6 +41,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+if(CMAKE_CROSSCOMPILING AND KNIGHT_ROUTE_DEBIAN_ARCHITECTURE)
+    # The target's, which the cross toolchain file names, not that of the building machine.
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${KNIGHT_ROUTE_DEBIAN_ARCHITECTURE}")
+endif()
 if(NOT KNIGHT_ROUTE_STATIC)
     # A dynamic build needs the C and C++ runtime; dpkg-shlibdeps (package dpkg-dev) names them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
