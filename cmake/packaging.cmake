@@ -54,6 +54,9 @@ endif()
 find_package(Python3 3.8 COMPONENTS Interpreter REQUIRED)
 set(CPACK_KNIGHT_ROUTE_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/normalise_packages.cmake")
+# Beside each package, once rewritten, its SHA-256 checksum: NAME.sha256, which
+# `sha256sum -c NAME.sha256` checks in the package's folder.
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 
 configure_file(cmake/cpack_project_config.cmake.in CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
