@@ -44,9 +44,48 @@ step_folder() {
     echo "$folder"
 }
 
+# A setting of a build folder's CPack configuration: cpack_setting FOLDER NAME.
+cpack_setting() {
+    sed -n "s/^set($2 \"\\(.*\\)\")\$/\\1/p" "$1/CPackConfig.cmake"
+}
+
 # The version the packages are named with, as a build folder's CPack settings give it.
 package_version() {
-    sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
+    cpack_setting "$1" CPACK_PACKAGE_VERSION
+}
+
+# Lets dpkg install the C and C++ runtime of other architectures beside the machine's own
+# (multiarch), for dpkg-shlibdeps and for running their programs under qemu.
+need_foreign_runtime() {
+    local arch libraries=()
+    for arch in "$@"; do
+        dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+        libraries+=("libc6:$arch" "libstdc++6:$arch")
+    done
+    need_packages "${libraries[@]}"
+}
+
+# A static Linux program cross-built for ARCH (as the presets name it), whose processor readelf
+# calls MACHINE and which QEMU runs: every test but the console's under qemu, its hardening, and,
+# but where NO_PACKAGE is given, its .tar.gz: exact contents, checksum, and the dialogues of the
+# packaged program.
+cross_linux_program() {
+    local arch=$1 machine=$2 qemu=$3
+    cmake --workflow --preset "test-linux-$arch"
+    "$CHECKS/elf-hardening" --static "build/test-linux-$arch/knight-route" "$machine"
+    [[ ${4:-} != NO_PACKAGE ]] || return 0
+
+    cmake --workflow --preset "package-linux-$arch"
+    local tree=build/package-linux-$arch top unpacked
+    top=$(cpack_setting "$tree" CPACK_PACKAGE_FILE_NAME)
+    local docs=$top/share/doc/knight-route
+    "$CHECKS/package-files" "$tree/$top.tar.gz" "$top/bin/knight-route" \
+        "$top/share/man/man1/knight-route.1.gz" "$docs/README.md" "$docs/CHANGELOG.md" \
+        "$docs/LICENSE" "$docs/docs/packaging.md" "$docs/docs/development.md"
+    "$CHECKS/checksum" "$tree/$top.tar.gz"
+    unpacked=$(step_folder "package-linux-$arch")
+    tar -xzf "$tree/$top.tar.gz" -C "$unpacked"
+    "$CHECKS/dialogues" "$unpacked/$top/bin/knight-route" "$qemu"
 }
 
 # The day of the release, YYYY-MM-DD, as the newest entry of CHANGELOG.md gives it: the date of the
