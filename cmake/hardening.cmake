@@ -6,6 +6,7 @@
 option(KNIGHT_ROUTE_HARDENING "Harden the optimised programs with the project's flags" ON)
 
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
@@ -51,9 +52,36 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
     # -z nodlopen is left out: it marks a shared object that dlopen must refuse, and an
     # executable is never loaded with dlopen in the first place, so it would change nothing.
 
+    # Clang takes a flag that does nothing for the target with a warning only, which the check
+    # would not see (-fstack-clash-protection for WebAssembly, say), so there warnings fail it;
+    # optimised, as the flags are used, since glibc warns about _FORTIFY_SOURCE without it.
+    set(CMAKE_REQUIRED_FLAGS "")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(CMAKE_REQUIRED_FLAGS "-O2 -Werror")
+    endif()
     foreach(flag IN LISTS compile_flags)
         string(MAKE_C_IDENTIFIER "KNIGHT_ROUTE_CXX_${flag}" result)
-        check_cxx_compiler_flag("${flag}" ${result})
+        if(flag MATCHES "^-fstack-protector")
+            # Tried on a function with a local array, compiled and linked with the flag: only then
+            # does the program need the C library's guard, which not every target's has
+            # (Emscripten's).
+            set(CMAKE_REQUIRED_LINK_OPTIONS ${flag})
+            set(saved_flags "${CMAKE_REQUIRED_FLAGS}")
+            string(APPEND CMAKE_REQUIRED_FLAGS " ${flag}")
+            check_cxx_source_compiles([[
+#include <cstring>
+int main(int count, char** words) {
+    char copy[64];
+    std::strncpy(copy, words[0], sizeof copy - 1);
+    copy[sizeof copy - 1] = 0;
+    return copy[count % 8];
+}
+]] ${result})
+            set(CMAKE_REQUIRED_FLAGS "${saved_flags}")
+            unset(CMAKE_REQUIRED_LINK_OPTIONS)
+        else()
+            check_cxx_compiler_flag("${flag}" ${result})
+        endif()
         if(NOT ${result})
             message(STATUS "Hardening: ${flag} is refused by this compiler, left out")
         elseif(flag MATCHES "^-D_FORTIFY_SOURCE=")
@@ -67,6 +95,7 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
             list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS ${flag})
         endif()
     endforeach()
+    unset(CMAKE_REQUIRED_FLAGS)
     foreach(flag IN LISTS link_flags)
         string(MAKE_C_IDENTIFIER "KNIGHT_ROUTE_LD_${flag}" result)
         check_linker_flag(CXX "${flag}" ${result})
