@@ -4,6 +4,11 @@
 # the notes, and Debian's copyright file and changelog; not part of a plain install).
 include(GNUInstallDirs)
 
+# The web page's files are installed by web/CMakeLists.txt, side by side.
+if(EMSCRIPTEN)
+    return()
+endif()
+
 # The folders that an install makes, whatever the umask (which packages would otherwise record).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -13,7 +13,10 @@ breadth-first from the knight's square, prints a shortest route from the square
 before the target back to the knight, and a table of the move counts that the
 search found, then waits for a key.]])
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
+# Programs are stripped, but for the web page's, which is JavaScript.
+if(NOT EMSCRIPTEN)
+    set(CPACK_STRIP_FILES ON)
+endif()
 set(CPACK_VERBATIM_VARIABLES ON)
 
 # The x86-64 Linux archive is named for the system alone; one for another processor names that
@@ -22,7 +25,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "x
     set(CPACK_SYSTEM_NAME "Linux-${CMAKE_SYSTEM_PROCESSOR}")
 endif()
 
-if(WIN32)
+if(EMSCRIPTEN)
+    # A folder of static files for a web server.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_SYSTEM_NAME web)
+elseif(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()
     set(CPACK_GENERATOR TGZ)

@@ -32,6 +32,8 @@ from selenium.webdriver.common.keys import Keys
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 CASES = SOURCE / "tests" / "dialogue"
 LIMIT = 10  # seconds for the page or the program to get where it must
+SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
+FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
 # What a keyboard types: printable ASCII, tabs and line ends.
 TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
@@ -85,11 +87,11 @@ class Page:
             "return Array.from(document.querySelectorAll('#terminal .xterm-rows > div'),"
             " row => row.textContent.replace(/\\u00a0/g, ' ').trimEnd())")
 
-    def wait_for(self, condition, what):
-        deadline = time.monotonic() + LIMIT
+    def wait_for(self, condition, what, limit=LIMIT):
+        deadline = time.monotonic() + limit
         while not condition():
             if time.monotonic() > deadline:
-                raise AssertionError(f"waited {LIMIT} s for {what}; the state is {self.state()},"
+                raise AssertionError(f"waited {limit} s for {what}; the state is {self.state()},"
                                      f" the screen:\n" + "\n".join(self.rows()))
             time.sleep(0.02)
 
@@ -106,6 +108,16 @@ class Page:
         if text:
             self.type(text)
         self.type(Keys.ENTER)
+
+
+def screen_shows(page, condition, what):
+    """No failure once the screen shows what CONDITION(rows) looks for; the terminal draws what it
+    was given at its next frame."""
+    try:
+        page.wait_for(lambda: condition(page.rows()), what, SCREEN_LIMIT)
+        return []
+    except AssertionError as missing:
+        return [str(missing)]
 
 
 def run_case(page, name, typed, expected):
@@ -128,13 +140,15 @@ def run_case(page, name, typed, expected):
     written = page.transcript()
     if written != expected:
         failures.append(f"the program wrote {written!r}, expected {expected!r}")
+    # Every line of the expected output but the prompts' is a row of the screen, columns and
+    # all; the terminal draws what it was given at its next frame, so it is waited for.
+    shown = [line.rstrip() for line in expected.decode("ascii").split("\n")
+             if line.strip() and "Zadej" not in line]
+    failures += screen_shows(page, lambda rows: all(line in rows for line in shown),
+                             "the screen to show the route and the table")
     rows = page.rows()
-    if not rows or not rows[0].startswith(FIRST_PROMPT):
+    if not rows or not rows[0].startswith(FIRST_PROMPT.rstrip()):
         failures.append(f"the screen does not start with the first prompt: {rows[:1]}")
-    for line in expected.decode("ascii").split("\n"):
-        if line.strip() and "Zadej" not in line and line.rstrip() not in rows:
-            failures.append(f"no row of the screen reads {line!r}; the screen:\n" +
-                            "\n".join(rows))
     return failures
 
 
@@ -151,6 +165,9 @@ def dialogue_cases(page):
             skipped += 1
             print(f"skipped {name}: its input holds bytes that no key types")
             continue
+        if len({failure.split(":")[0] for failure in failures}) >= FAILED_CASES_SHOWN:
+            failures.append(f"{name} and the cases after it not run")
+            break
         ran += 1
         for failure in run_case(page, name, typed, expected):
             failures.append(f"{name}: {failure}")
@@ -172,8 +189,8 @@ def final_wait_and_restart(page):
         page.type_line(number)
     page.wait_for(lambda: page.transcript() == ROUTE_0_0_TO_3_3 and page.state() == "waiting",
                   "the route, the table and the final wait")
-    if page.rows()[0] != FIRST_PROMPT + "0":
-        failures.append(f"Backspace did not rub out the 5: {page.rows()[0]!r}")
+    failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "0",
+                             "Backspace to rub out the 5")
 
     page.type_line("")  # Enter alone
     time.sleep(0.5)
@@ -190,8 +207,9 @@ def final_wait_and_restart(page):
 
     restart.click()
     page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
-    if page.rows()[0] != FIRST_PROMPT.rstrip() or any(row for row in page.rows()[1:]):
-        failures.append(f"the restart did not start on a clean screen: {page.rows()[:3]}")
+    failures += screen_shows(
+        page, lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
+        "the restart to start on a clean screen")
     if restart.is_enabled():
         failures.append("#restart is still enabled once the program runs again")
     page.type_line("0 4 3 3")
@@ -219,7 +237,10 @@ def main():
     try:
         page = Page(driver, url)
         for check in (dialogue_cases, final_wait_and_restart):
-            found = check(page)
+            try:
+                found = check(page)
+            except AssertionError as stuck:
+                found = [f"{check.__name__}: {stuck}"]
             print(f"{check.__name__}: {'failed' if found else 'passed'}")
             failures += found
             failures += [f"console: {message}" for message in console_messages(driver)]
