@@ -15,7 +15,9 @@ if(PROJECT_IS_TOP_LEVEL AND NOT DEFINED CMAKE_INTERPROCEDURAL_OPTIMIZATION
     include(CheckIPOSupported)
     check_ipo_supported(RESULT KNIGHT_ROUTE_IPO OUTPUT ipo_error LANGUAGES CXX)
     if(NOT KNIGHT_ROUTE_IPO)
-        message(STATUS "No interprocedural optimisation with this toolchain: ${ipo_error}")
+        message(STATUS "No interprocedural optimisation with this toolchain "
+            "(cmake --log-level=VERBOSE shows why)")
+        message(VERBOSE "${ipo_error}")
     endif()
 endif()
 
