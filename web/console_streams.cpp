@@ -11,6 +11,9 @@
 #include <iostream>
 #include <streambuf>
 
+// The two calls into the page's script (terminal.js), whose bodies are JavaScript.
+// clang-format off
+
 // What the page has typed: up to SIZE bytes copied to BUFFER, 0 while nothing is there yet, -1
 // once the input has ended (Ctrl-D on an empty line, as at a terminal).
 EM_JS(int, knight_route_take_input, (char* buffer, int size), {
@@ -25,6 +28,8 @@ EM_JS(int, knight_route_take_input, (char* buffer, int size), {
 EM_JS(void, knight_route_show_output, (const char* text, int size), {
     Module["knightRouteShowOutput"](HEAPU8.slice(text, text + size));
 });
+
+// clang-format on
 
 namespace {
 
