@@ -65,10 +65,58 @@ need_foreign_runtime() {
     need_packages "${libraries[@]}"
 }
 
+# The files that an install puts below its prefix, and that every .tar.gz holds below its top
+# folder, each a line: installed_files [TOP].
+installed_files() {
+    local top=${1:+$1/}
+    local docs=${top}share/doc/knight-route
+    printf '%s\n' "${top}bin/knight-route" "${top}share/man/man1/knight-route.1.gz" \
+        "$docs/README.md" "$docs/CHANGELOG.md" "$docs/LICENSE" "$docs/docs/packaging.md" \
+        "$docs/docs/development.md"
+}
+
+# A static Linux .tar.gz whose top folder is TOP, for a processor that readelf calls MACHINE:
+# its exact contents and checksum, then, unpacked in FOLDER, its program's hardening and
+# dialogues (under LAUNCHER, where given) and its docs' links.
+check_archive() {
+    local tgz=$1 top=$2 folder=$3 machine=$4
+    shift 4
+    local files
+    mapfile -t files < <(installed_files "$top")
+    "$CHECKS/package-files" "$tgz" "${files[@]}"
+    "$CHECKS/checksum" "$tgz"
+    tar -xzf "$tgz" -C "$folder"
+    "$CHECKS/elf-hardening" --static "$folder/$top/bin/knight-route" "$machine"
+    "$CHECKS/dialogues" "$folder/$top/bin/knight-route" "$@"
+    "$CHECKS/doc-links" "$folder/$top/share/doc/knight-route"
+}
+
+# A .deb for a processor that readelf calls MACHINE: lintian with every tag, its checksum and
+# exact contents, then, unpacked in FOLDER, its program's hardening (without the compiler's
+# .comment), its docs' links and its changelog's version.
+check_deb() {
+    local deb=$1 machine=$2 folder=$3 docs=usr/share/doc/knight-route
+    dpkg-deb --info "$deb"
+    "$CHECKS/lintian-silent" "$deb"
+    "$CHECKS/checksum" "$deb"
+    "$CHECKS/package-files" "$deb" usr/bin/knight-route usr/share/man/man1/knight-route.1.gz \
+        $docs/README.md $docs/copyright $docs/changelog.gz $docs/docs/packaging.md \
+        $docs/docs/development.md
+    dpkg-deb -x "$deb" "$folder"
+    "$CHECKS/elf-hardening" --dynamic "$folder/usr/bin/knight-route" "$machine"
+    local sections version changelog
+    sections=$(readelf --section-headers "$folder/usr/bin/knight-route")
+    [[ $sections != *.comment* ]] || fail "the program of $deb keeps the compiler's .comment section"
+    "$CHECKS/doc-links" "$folder/$docs"
+    version=$(dpkg-deb --field "$deb" Version)
+    changelog=$(zcat "$folder/$docs/changelog.gz")
+    [[ ${changelog%%$'\n'*} == "knight-route ($version) "* ]] ||
+        fail "the Debian changelog's newest entry in $deb is not $version"
+}
+
 # A static Linux program cross-built for ARCH (as the presets name it), whose processor readelf
 # calls MACHINE and which QEMU runs: every test but the console's under qemu, its hardening, and,
-# but where NO_PACKAGE is given, its .tar.gz: exact contents, checksum, and the dialogues of the
-# packaged program.
+# but where NO_PACKAGE is given, its .tar.gz (check_archive).
 cross_linux_program() {
     local arch=$1 machine=$2 qemu=$3
     cmake --workflow --preset "test-linux-$arch"
@@ -76,16 +124,10 @@ cross_linux_program() {
     [[ ${4:-} != NO_PACKAGE ]] || return 0
 
     cmake --workflow --preset "package-linux-$arch"
-    local tree=build/package-linux-$arch top unpacked
+    local tree=build/package-linux-$arch top
     top=$(cpack_setting "$tree" CPACK_PACKAGE_FILE_NAME)
-    local docs=$top/share/doc/knight-route
-    "$CHECKS/package-files" "$tree/$top.tar.gz" "$top/bin/knight-route" \
-        "$top/share/man/man1/knight-route.1.gz" "$docs/README.md" "$docs/CHANGELOG.md" \
-        "$docs/LICENSE" "$docs/docs/packaging.md" "$docs/docs/development.md"
-    "$CHECKS/checksum" "$tree/$top.tar.gz"
-    unpacked=$(step_folder "package-linux-$arch")
-    tar -xzf "$tree/$top.tar.gz" -C "$unpacked"
-    "$CHECKS/dialogues" "$unpacked/$top/bin/knight-route" "$qemu"
+    check_archive "$tree/$top.tar.gz" "$top" "$(step_folder "package-linux-$arch")" "$machine" \
+        "$qemu"
 }
 
 # The day of the release, YYYY-MM-DD, as the newest entry of CHANGELOG.md gives it: the date of the
