@@ -27,12 +27,16 @@ def normal_mode(mode, is_dir):
     return 0o755 if is_dir else mode & ~0o022
 
 
-def normalise_tar(data):
-    """A tar archive's bytes, rewritten; and its installed size in KiB, as dpkg counts it."""
+def normalise_tar(data, rewrite=None):
+    """A tar archive's bytes, rewritten; and its installed size in KiB, as dpkg counts it.
+    REWRITE(name, content), where given, gives a file's new content."""
     members = []
     with tarfile.open(fileobj=io.BytesIO(data), mode="r:") as source:
         for member in source.getmembers():
             content = source.extractfile(member).read() if member.isfile() else None
+            if rewrite is not None and content is not None:
+                content = rewrite(member.name, content)
+                member.size = len(content)
             members.append((member, content))
     members.sort(key=lambda entry: entry[0].name)
     out = io.BytesIO()
@@ -100,18 +104,15 @@ def normalise_deb(path):
     with open(path, "rb") as source:
         members = dict(ar_members(source.read()))
     data, installed_kib = normalise_tar(gzip.decompress(members["data.tar.gz"]))
-    control = io.BytesIO()
-    with tarfile.open(fileobj=io.BytesIO(gzip.decompress(members["control.tar.gz"]))) as source, \
-            tarfile.open(fileobj=control, mode="w:", format=tarfile.GNU_FORMAT) as target:
-        for member in source.getmembers():
-            content = source.extractfile(member).read() if member.isfile() else None
-            if member.name.lstrip("./") == "control":
-                lines = [f"Installed-Size: {installed_kib}" if line.startswith("Installed-Size:")
-                         else line for line in content.decode().split("\n")]
-                content = "\n".join(lines).encode()
-                member.size = len(content)
-            target.addfile(member, io.BytesIO(content) if content is not None else None)
-    control_data, _ = normalise_tar(control.getvalue())
+
+    def counted_size(name, content):
+        if name.lstrip("./") != "control":
+            return content
+        lines = [f"Installed-Size: {installed_kib}" if line.startswith("Installed-Size:")
+                 else line for line in content.decode().split("\n")]
+        return "\n".join(lines).encode()
+
+    control_data, _ = normalise_tar(gzip.decompress(members["control.tar.gz"]), counted_size)
     return ar_archive([("debian-binary", members["debian-binary"]),
                        ("control.tar.gz", gzipped(control_data)),
                        ("data.tar.gz", gzipped(data))])
