@@ -15,11 +15,15 @@
 // clang-format off
 
 // What the page has typed: up to SIZE bytes copied to BUFFER, 0 while nothing is there yet, -1
-// once the input has ended (Ctrl-D on an empty line, as at a terminal).
+// once the input has ended (Ctrl-D on an empty line, as at a terminal), -2 once Ctrl-C has
+// interrupted the program.
 EM_JS(int, knight_route_take_input, (char* buffer, int size), {
     const bytes = Module["knightRouteTakeInput"](size);
     if (bytes === null) {
         return -1;
+    }
+    if (bytes === "interrupt") {
+        return -2;
     }
     HEAPU8.set(bytes, buffer);
     return bytes.length;
@@ -35,6 +39,10 @@ namespace {
 
 // How long the program sleeps between two looks at the page's input, in milliseconds.
 constexpr unsigned int INPUT_POLL_MS = 20;
+constexpr int INPUT_ENDED = -1;
+constexpr int INTERRUPTED = -2;
+// The status of a program that an interrupt (SIGINT) ended, as a shell reports it.
+constexpr int INTERRUPTED_STATUS = 128 + 2;
 
 class PageInput : public std::streambuf {
 protected:
@@ -44,7 +52,11 @@ protected:
                0) {
             emscripten_sleep(INPUT_POLL_MS);
         }
-        if (taken < 0) {
+        if (taken == INTERRUPTED) {
+            // Ends the program where it stands, as the signal does at a terminal.
+            emscripten_force_exit(INTERRUPTED_STATUS);
+        }
+        if (taken == INPUT_ENDED) {
             return traits_type::eof();
         }
         setg(buffer.data(), buffer.data(), buffer.data() + taken);
