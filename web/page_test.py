@@ -13,56 +13,35 @@ and fails on any warning or error in the browser's console.
 Needs Debian's chromium, chromium-driver and python3-selenium.
 """
 
-import functools
-import http.server
+import json
 import os
 import pathlib
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-SOURCE = pathlib.Path(__file__).resolve().parent.parent
+import served_page
+
+WEB = pathlib.Path(__file__).resolve().parent
+SOURCE = WEB.parent
 CASES = SOURCE / "tests" / "dialogue"
+AXE = WEB / "node_modules" / "axe-core" / "axe.min.js"
+LIGHTHOUSE = WEB / "node_modules" / "lighthouse" / "cli" / "index.js"
+AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 LIMIT = 10  # seconds for the page or the program to get where it must
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
+LAST_PROMPT = "Zadej y souradnici cile: "
 # What a keyboard types: printable ASCII, tabs and line ends.
 TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, format, *args):  # pylint: disable=redefined-builtin
-        pass
-
-
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--user-data-dir={profile}", "--window-size=1200,1000"):
-        options.add_argument(flag)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-    return webdriver.Chrome(service=service, options=options)
 
 
 class Page:
@@ -221,6 +200,290 @@ def final_wait_and_restart(page):
     return failures
 
 
+def expected_search(expected):
+    """The counts and the route (from the knight to the target) that an expected output prints,
+    or None where it prints no table."""
+    text = expected.decode("ascii")
+    if "Zadana pozice" in text:
+        return None
+    report = text.split(LAST_PROMPT, 1)[1].split("\n")
+    printed = [tuple(map(int, m.groups())) for m in
+               (re.fullmatch(r"Jdi na pole: \((\d) ; (\d)\)", line) for line in report) if m]
+    rows = [line for line in report[len(printed) + 1:] if line]
+    counts = [[int(row[4 * y:4 * y + 4]) for y in range(4)] for row in rows]
+    return counts, list(reversed(printed))
+
+
+BOARD_STATE = """
+const board = document.getElementById('board');
+return {
+  layer: board.dataset.layer,
+  squares: Array.from(board.querySelectorAll('[data-square]'), (square) => ({
+    square: square.dataset.square, count: square.dataset.count ?? null,
+    reached: square.dataset.reached ?? null, mark: square.dataset.mark ?? null})),
+  moves: Array.from(board.querySelectorAll('.route-move'),
+    (move) => [move.dataset.from, move.dataset.to]),
+  text: document.getElementById('board-text').textContent,
+  note: document.getElementById('board-note').textContent,
+  buttons: Object.fromEntries(['layer-back', 'layer-forward', 'layer-play'].map(
+    (id) => [id, !document.getElementById(id).disabled])),
+};
+"""
+
+
+def board(page):
+    return page.driver.execute_script(BOARD_STATE)
+
+
+def square_name(x, y):
+    return f"{x} {y}"
+
+
+def board_failures(shown, counts, route, typed, layer):
+    """What the board SHOWN gets wrong at LAYER, for a search with COUNTS and ROUTE."""
+    failures = []
+    highest = max(max(row) for row in counts)
+    if shown["layer"] != str(layer):
+        failures.append(f"data-layer is {shown['layer']!r}, not {layer}")
+    knight, target = square_name(*typed[:2]), square_name(*typed[2:])
+    for square in shown["squares"]:
+        x, y = map(int, square["square"].split())
+        count = counts[x][y]
+        marks = [name for name, at in (("knight", knight), ("target", target))
+                 if at == square["square"]]
+        want = {"square": square["square"], "count": str(count),
+                "reached": "true" if 0 <= count <= layer else "false",
+                "mark": " ".join(marks) or None}
+        if square != want:
+            failures.append(f"at layer {layer} square {square['square']} is {square}, not {want}")
+    if len(shown["squares"]) != 16:
+        failures.append(f"the board has {len(shown['squares'])} squares")
+    moves = [[square_name(*a), square_name(*b)] for a, b in zip(route, route[1:] + [typed[2:]])]
+    want_moves = moves if layer == highest else []
+    if shown["moves"] != want_moves:
+        failures.append(f"at layer {layer} the arrows are {shown['moves']}, not {want_moves}")
+    return failures
+
+
+def type_dialogue(page, typed):
+    page.open()
+    for number in typed:
+        page.type_line(str(number))
+    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
+                  "the program's output and its final wait")
+
+
+BOARD_CASES = (
+    ("a tie, broken by the move order", (0, 0, 3, 3), "route_0_0_to_3_3"),
+    ("the knight on the target", (1, 2, 1, 2), "same_square_1_2"),
+    ("the longest route", (0, 0, 3, 0), "route_0_0_to_3_0"),
+    ("a rejection", (0, 4, 3, 3), "rejected"),
+)
+
+
+def board_dialogues(page):
+    failures = []
+    for name, typed, expected_name in BOARD_CASES:
+        type_dialogue(page, typed)
+        expected = (CASES / "expected" / f"{expected_name}.txt").read_bytes()
+        if page.transcript() != expected:
+            failures.append(f"{name}: the program wrote {page.transcript()!r}")
+            continue
+        search = expected_search(expected)
+        shown = board(page)
+        if search is None:
+            drawn = [square for square in shown["squares"]
+                     if square["count"] or square["reached"] or square["mark"]]
+            if shown["layer"] != "" or drawn or shown["moves"] or any(shown["buttons"].values()):
+                failures.append(f"{name}: the board shows a search: {shown}")
+            if "rejected" not in shown["text"]:
+                failures.append(f"{name}: the board's text does not say so: {shown['text']!r}")
+            continue
+        counts, route = search
+        highest = max(max(row) for row in counts)
+        found = board_failures(shown, counts, route, list(typed), highest)
+        words = "no move" if len(route) == 0 else "Route in"
+        if words not in shown["text"]:
+            found.append(f"the board's text has no route: {shown['text']!r}")
+        shared = sum(row.count(len(route)) for row in counts) > 1
+        if shared != ("every move of" in shown["note"]):
+            found.append(f"the note on why the search stopped is {shown['note']!r}")
+        # Back to the knight alone, by click, then on again, by keyboard.
+        back = page.driver.find_element(By.ID, "layer-back")
+        for layer in range(highest - 1, -1, -1):
+            back.click()
+            found += board_failures(board(page), counts, route, list(typed), layer)
+        if board(page)["buttons"]["layer-back"]:
+            found.append("One layer back is still enabled at layer 0")
+        forward = page.driver.find_element(By.ID, "layer-forward")
+        for layer in range(1, highest + 1):
+            forward.send_keys(Keys.SPACE if layer % 2 else Keys.ENTER)
+            found += board_failures(board(page), counts, route, list(typed), layer)
+        if highest > 0:
+            page.driver.find_element(By.ID, "layer-play").click()
+            seen = set()
+
+            def played():
+                layer = board(page)["layer"]
+                seen.add(layer)
+                return layer == str(highest) and len(seen) > 1
+
+            page.wait_for(played, "play to step to the last layer", highest * 1.5 + 2)
+            if not {"0", str(highest)} <= seen:
+                found.append(f"play showed the layers {sorted(seen)}")
+            found += board_failures(board(page), counts, route, list(typed), highest)
+        failures += [f"{name}: {failure}" for failure in found[:FAILED_CASES_SHOWN]]
+
+    # A restart clears the board.
+    page.type_line("q")
+    page.wait_for(lambda: page.state() == "ended", "the program to end")
+    type_dialogue(page, (0, 0, 3, 3))
+    page.type_line("q")
+    page.wait_for(lambda: page.state() == "ended", "the program to end")
+    page.driver.find_element(By.ID, "restart").click()
+    page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
+    shown = board(page)
+    if shown["layer"] != "" or shown["moves"] or any(square["count"] for square in shown["squares"]):
+        failures.append(f"the restart left the board drawn: {shown}")
+    return failures
+
+
+def terminal_keys(page):
+    failures = []
+    page.open()
+    page.type("\t" + Keys.BACKSPACE + "0")
+    failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "0",
+                             "Backspace over a Tab to go back to where the Tab started")
+    page.type(Keys.ENTER)
+    page.type_line("1")
+    page.wait_for(lambda: page.state() == "waiting", "the third prompt")
+    page.type("3")
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
+        Keys.CONTROL).perform()
+    page.wait_for(lambda: page.state() == "ended", "Ctrl-C to end the program")
+    failures += screen_shows(page, lambda rows: rows[2] == "Zadej x souradnici cile: 3^C",
+                             "Ctrl-C to write ^C")
+    prompts = FIRST_PROMPT + "Zadej y souradnici kone: Zadej x souradnici cile: "
+    if page.transcript() != prompts.encode():
+        failures.append(f"after Ctrl-C the program wrote {page.transcript()!r}")
+    if not page.driver.find_element(By.ID, "restart").is_enabled():
+        failures.append("Ctrl-C did not enable #restart")
+    status = page.driver.execute_script("return document.body.dataset.exitStatus")
+    if status != "130":
+        failures.append(f"Ctrl-C ended the program with status {status}, not 130 (SIGINT)")
+    return failures
+
+
+def phone(url, profile):
+    """The page on a phone's screen, with touch."""
+    failures = []
+    driver = served_page.browser(profile, 360, 640, phone=True)
+    try:
+        page = Page(driver, url)
+        page.open()
+        driver.execute_script("document.activeElement.blur()")
+        terminal = driver.find_element(By.ID, "terminal")
+        box = driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + 20, r.y + 10];",
+            terminal)
+        point = [{"x": box[0], "y": box[1]}]
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                             "touchPoints": point})
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd",
+                                                             "touchPoints": []})
+        page.wait_for(lambda: driver.execute_script(
+            "return document.activeElement.classList.contains('xterm-helper-textarea')"),
+            "a tap to give the terminal the focus", 2)
+        for number in (0, 0, 3, 0):
+            page.type_line(str(number))
+        expected = (CASES / "expected" / "route_0_0_to_3_0.txt").read_bytes()
+        page.wait_for(lambda: page.transcript() == expected, "the longest route")
+        shown = [line.rstrip() for line in expected.decode("ascii").split("\n")
+                 if line.strip() and "Zadej" not in line]
+        failures += screen_shows(page, lambda rows: all(line in rows for line in shown),
+                                 "the dialogue's lines unbroken on a phone")
+        widths = driver.execute_script(
+            "return [document.documentElement.scrollWidth, window.innerWidth,"
+            " document.getElementById('board').getBoundingClientRect().right]")
+        if widths[0] > widths[1] or widths[2] > widths[1]:
+            failures.append(f"at 360 px the page is {widths[0]} px wide and the board ends at"
+                            f" {widths[2]} px")
+        failures += [f"console: {message}" for message in console_messages(driver)]
+    finally:
+        driver.quit()
+    return failures
+
+
+def axe(page, moment):
+    if not page.driver.execute_script("return typeof window.axe !== 'undefined'"):
+        page.driver.execute_script(AXE.read_text())
+    result = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}})"
+        ".then((r) => done(r.violations.map((v) => v.id + ': ' + v.help + ' at '"
+        " + v.nodes.map((n) => n.target.join(' ')).join(', '))),"
+        " (e) => done(['axe failed: ' + e]));", AXE_RULES)
+    return [f"axe, {moment}: {violation}" for violation in result]
+
+
+def accessibility(page):
+    failures = []
+    page.open()
+    failures += axe(page, "the first prompt")
+    type_dialogue(page, (0, 0, 3, 3))
+    failures += axe(page, "a route on the board")
+    page.type_line("q")
+    page.wait_for(lambda: page.state() == "ended", "the program to end")
+    failures += axe(page, "the program's end")
+    type_dialogue(page, (0, 4, 3, 3))
+    failures += axe(page, "a rejected input")
+    return failures
+
+
+# Lighthouse simulates a slow phone from the timings it observes, and they move from run to run:
+# the same page scored 98 to 100. So it may run this many times, and one run in which every
+# category is 100 passes.
+LIGHTHOUSE_RUNS = 3
+
+
+def lighthouse_run(url, folder):
+    """The scores of Lighthouse's default mobile run, and for each below 100 what lost points."""
+    os.makedirs(folder)
+    report = pathlib.Path(folder) / "lighthouse.json"
+    environment = dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium")
+    flags = " ".join(served_page.chromium_flags() + [f"--user-data-dir={folder}/chromium"])
+    run = subprocess.run(["node", str(LIGHTHOUSE), url, "--quiet", "--output=json",
+                          f"--output-path={report}", f"--chrome-flags={flags}"],
+                         env=environment, capture_output=True, text=True, timeout=120,
+                         check=False)
+    if run.returncode != 0:
+        return [f"Lighthouse failed: {run.stderr[-2000:]}"]
+    result = json.loads(report.read_text())
+    scores, failures = [], []
+    for category in result["categories"].values():
+        score = round(100 * (category["score"] or 0))
+        scores.append(f"{category['title']} {score}")
+        if score < 100:
+            lost = [f"{audit['id']} ({audit['score']})" for ref in category["auditRefs"]
+                    if ref["weight"] > 0
+                    for audit in [result["audits"][ref["id"]]]
+                    if audit["score"] is not None and audit["score"] < 1]
+            failures.append(f"{category['title']} is {score}: {', '.join(lost)}")
+    print(f"Lighthouse: {', '.join(scores)}")
+    return failures
+
+
+def lighthouse(url, profile):
+    """Lighthouse's default mobile run: 100 in every category."""
+    failures = []
+    for run in range(LIGHTHOUSE_RUNS):
+        found = lighthouse_run(url, f"{profile}/{run}")
+        if not found:
+            return []
+        failures += [f"Lighthouse run {run + 1}: {failure}" for failure in found]
+    return failures
+
+
 def console_messages(driver):
     return [f"{entry['level']}: {entry['message']}" for entry in driver.get_log("browser")
             if entry["level"] in ("WARNING", "SEVERE")]
@@ -229,21 +492,30 @@ def console_messages(driver):
 def main():
     if len(sys.argv) != 2 or not (pathlib.Path(sys.argv[1]) / "index.html").is_file():
         sys.exit("usage: web/page_test.py PAGE_FOLDER (the folder with index.html)")
-    server = serve(pathlib.Path(sys.argv[1]).resolve())
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    for needed in (AXE, LIGHTHOUSE):
+        if not needed.is_file():
+            sys.exit(f"{needed} is missing: run `npm ci` in {WEB}")
+    server, url = served_page.serve(pathlib.Path(sys.argv[1]).resolve())
     profile = tempfile.mkdtemp(prefix="knight-route-chromium-")
-    driver = browser(profile)
+    driver = served_page.browser(f"{profile}/desktop")
     failures = []
+
+    def check(name, run):
+        try:
+            found = run()
+        except AssertionError as stuck:
+            found = [f"{name}: {stuck}"]
+        print(f"{name}: {'failed' if found else 'passed'}")
+        return found
+
     try:
         page = Page(driver, url)
-        for check in (dialogue_cases, final_wait_and_restart):
-            try:
-                found = check(page)
-            except AssertionError as stuck:
-                found = [f"{check.__name__}: {stuck}"]
-            print(f"{check.__name__}: {'failed' if found else 'passed'}")
-            failures += found
+        for test in (dialogue_cases, final_wait_and_restart, board_dialogues, terminal_keys,
+                     accessibility):
+            failures += check(test.__name__, lambda: test(page))  # pylint: disable=cell-var-from-loop
             failures += [f"console: {message}" for message in console_messages(driver)]
+        failures += check("phone", lambda: phone(url, f"{profile}/phone"))
+        failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
     finally:
         driver.quit()
         server.shutdown()
