@@ -55,13 +55,17 @@
       element("text", { x: LEFT + y * CELL + CELL / 2, y: TOP - 8, "text-anchor": "middle",
         class: "label" }, svg).textContent = `y=${y}`;
     }
+    // The marks lie above the arrows, which lie above the squares.
+    const squares = element("g", {}, svg);
+    const arrows = element("g", { class: "route" }, svg);
+    const marks = element("g", {}, svg);
     const cells = [];
     for (let x = 0; x < BOARD_SIZE; x += 1) {
       element("text", { x: LEFT - 6, y: TOP + x * CELL + CELL / 2 + 5, "text-anchor": "end",
         class: "label" }, svg).textContent = `x=${x}`;
       const row = [];
       for (let y = 0; y < BOARD_SIZE; y += 1) {
-        const group = element("g", { "data-square": `${x} ${y}` }, svg);
+        const group = element("g", { "data-square": `${x} ${y}` }, squares);
         const rect = element("rect", { x: LEFT + y * CELL + 1, y: TOP + x * CELL + 1,
           width: CELL - 2, height: CELL - 2, rx: 3 }, group);
         const ring = element("rect", { x: LEFT + y * CELL + 5, y: TOP + x * CELL + 5,
@@ -70,12 +74,11 @@
         const count = element("text", { x: cx, y: cy + 7, "text-anchor": "middle",
           class: "count" }, group);
         const mark = element("text", { x: LEFT + y * CELL + 5, y: TOP + x * CELL + 15,
-          class: "mark" }, group);
+          class: "mark" }, marks);
         row.push({ group, rect, ring, count, mark });
       }
       cells.push(row);
     }
-    const arrows = element("g", { class: "route" }, svg);
 
     let search = null; // what is drawn: a readSearch result with status "table", or null
     let shown = ""; // the output that search was read from, so that a repeat draws nothing new
@@ -145,7 +148,7 @@
         // Short of both centres, so that the counts stay readable.
         const length = Math.hypot(toX - fromX, toY - fromY);
         const [dx, dy] = [(toX - fromX) / length, (toY - fromY) / length];
-        const trim = 14;
+        const trim = 17;
         element("line", {
           class: "route-move", "data-from": route[step - 1].join(" "),
           "data-to": route[step].join(" "), x1: fromX + dx * trim, y1: fromY + dy * trim,

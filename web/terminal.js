@@ -233,7 +233,10 @@
       },
     };
 
-    inTurn(() => terminal.open(container), fitFont, () => {
+    inTurn(() => {
+      terminal.open(container);
+      fitFont();
+    }, () => {
       start();
       terminal.focus();
     });

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Makes the README's picture of the page: the unpacked page in headless Chromium, a window of
+960 by 900 pixels, after the dialogue for the knight on (0 ; 0) and the target on (3 ; 3), with the route
+on the board. Fails when the PNG is larger than MAX_BYTES.
+
+    web/screenshot.py PAGE_FOLDER docs/page.png
+
+Needs Debian's chromium, chromium-driver and python3-selenium; run it with Debian's
+/usr/bin/python3.
+"""
+
+import pathlib
+import sys
+import tempfile
+
+import page_test
+import served_page
+
+MAX_BYTES = 100 * 1024
+
+
+def main():
+    if len(sys.argv) != 3 or not (pathlib.Path(sys.argv[1]) / "index.html").is_file():
+        sys.exit("usage: web/screenshot.py PAGE_FOLDER OUTPUT.png")
+    server, url = served_page.serve(pathlib.Path(sys.argv[1]).resolve())
+    with tempfile.TemporaryDirectory(prefix="knight-route-screenshot-") as profile:
+        driver = served_page.browser(profile, 960, 900)
+        try:
+            page = page_test.Page(driver, url)
+            page_test.type_dialogue(page, (0, 0, 3, 3))
+            page.wait_for(lambda: page_test.board(page)["moves"], "the route on the board")
+            driver.execute_script("document.activeElement.blur()")  # no cursor in the picture
+            output = pathlib.Path(sys.argv[2])
+            output.write_bytes(driver.get_screenshot_as_png())
+        finally:
+            driver.quit()
+            server.shutdown()
+    size = output.stat().st_size
+    print(f"{output}: {size} bytes")
+    if size > MAX_BYTES:
+        sys.exit(f"{output} is {size} bytes, more than {MAX_BYTES}")
+
+
+if __name__ == "__main__":
+    main()
