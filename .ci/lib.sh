@@ -72,7 +72,7 @@ installed_files() {
     local docs=${top}share/doc/knight-route
     printf '%s\n' "${top}bin/knight-route" "${top}share/man/man1/knight-route.1.gz" \
         "$docs/README.md" "$docs/CHANGELOG.md" "$docs/LICENSE" "$docs/docs/packaging.md" \
-        "$docs/docs/development.md"
+        "$docs/docs/development.md" "$docs/docs/page.png"
 }
 
 # A static Linux .tar.gz whose top folder is TOP, for a processor that readelf calls MACHINE:
@@ -101,7 +101,7 @@ check_deb() {
     "$CHECKS/checksum" "$deb"
     "$CHECKS/package-files" "$deb" usr/bin/knight-route usr/share/man/man1/knight-route.1.gz \
         $docs/README.md $docs/copyright $docs/changelog.gz $docs/docs/packaging.md \
-        $docs/docs/development.md
+        $docs/docs/development.md $docs/docs/page.png
     dpkg-deb -x "$deb" "$folder"
     "$CHECKS/elf-hardening" --dynamic "$folder/usr/bin/knight-route" "$machine"
     local sections version changelog

@@ -36,9 +36,10 @@ install(CODE "
 
 install(FILES "${PROJECT_BINARY_DIR}/knight-route.1.gz"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
-# The README goes with what its links point to: the notes in docs/ beside it, the change log and
-# the licence; the .deb's, with those in Debian's form (documents.cmake).
-set(KNIGHT_ROUTE_NOTES docs/packaging.md docs/development.md)
+# The README goes with what its links point to: the notes and the picture of the web page in docs/
+# beside it, the change log and the licence; the .deb's, with those in Debian's form
+# (documents.cmake).
+set(KNIGHT_ROUTE_NOTES docs/packaging.md docs/development.md docs/page.png)
 install(FILES README.md CHANGELOG.md DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT readme)
 install(FILES ${KNIGHT_ROUTE_NOTES} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs" COMPONENT readme)
 install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT license)
