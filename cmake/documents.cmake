@@ -1,6 +1,6 @@
 # The documents that an install and the packages carry beside the program, made in the build
 # folder: the man page, the Debian copyright file and changelog, each compressed as Debian wants
-# it, and the .deb's README; for Windows the note on how to use the program and the licence, with
+# it, the man page as the .rpm wants it, and the .deb's README; for Windows the note on how to use the program and the licence, with
 # CR LF line ends. Their dates and versions come from release.cmake.
 
 if(EMSCRIPTEN)
@@ -22,7 +22,10 @@ function(knight_route_gzip file)
         VERBATIM)
 endfunction()
 
-# Named in the Debian changelog here, and in the packages (packaging.cmake).
+# Named in the Debian changelog here, and in the packages (packaging.cmake), with the project's
+# home page.
+set(KNIGHT_ROUTE_HOMEPAGE "https://knight-route.invalid/"
+    CACHE STRING "The project's home page, as the packages name it")
 set(KNIGHT_ROUTE_PACKAGE_MAINTAINER "knight-route maintainers <maintainers@knight-route.invalid>"
     CACHE STRING "The maintainer named in the packages, as Name <address>")
 
@@ -32,8 +35,19 @@ knight_route_debian_changelog("${PROJECT_BINARY_DIR}/changelog"
     "${KNIGHT_ROUTE_PACKAGE_MAINTAINER}")
 knight_route_gzip("${PROJECT_BINARY_DIR}/knight-route.1")
 knight_route_gzip("${PROJECT_BINARY_DIR}/changelog")
-add_custom_target(knight-route-docs ALL
-    DEPENDS "${PROJECT_BINARY_DIR}/knight-route.1.gz" "${PROJECT_BINARY_DIR}/changelog.gz")
+set(documents "${PROJECT_BINARY_DIR}/knight-route.1.gz" "${PROJECT_BINARY_DIR}/changelog.gz")
+# The .rpm's man page is compressed as rpmlint's configuration wants it, with bzip2 (which, like
+# gzip -n, writes no name or time stamp). Without bzip2 the .rpm cannot be made.
+find_program(KNIGHT_ROUTE_BZIP2 bzip2)
+if(KNIGHT_ROUTE_BZIP2)
+    add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/knight-route.1.bz2"
+        COMMAND "${KNIGHT_ROUTE_BZIP2}" -9 -k -f knight-route.1
+        DEPENDS "${PROJECT_BINARY_DIR}/knight-route.1"
+        WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
+        VERBATIM)
+    list(APPEND documents "${PROJECT_BINARY_DIR}/knight-route.1.bz2")
+endif()
+add_custom_target(knight-route-docs ALL DEPENDS ${documents})
 
 # The .deb has the change log and the licence in Debian's form, so its README points to those.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)

@@ -1,8 +1,9 @@
 # What `cmake --install` puts, the program and the documents that documents.cmake makes, in
-# components that the packages pick from (see packaging.cmake): program (the program and its man
-# page), readme (the README with the change log and the notes it links to), license, and debian
-# (what a .deb carries instead of readme and license: the README, the notes, and Debian's
-# copyright file and changelog; not part of a plain install).
+# components that the packages pick from (see packaging.cmake): program, manual (its man page,
+# gzipped), readme (the README with the change log and the notes it links to), license, and, not
+# part of a plain install, debian (what a .deb carries instead of readme and license: the README,
+# the notes, and Debian's copyright file and changelog) and rpm (what an .rpm carries instead of
+# manual: the man page compressed with bzip2).
 include(GNUInstallDirs)
 
 # The web page's files are installed by web/CMakeLists.txt, side by side.
@@ -35,7 +36,11 @@ install(CODE "
     endif()" COMPONENT program)
 
 install(FILES "${PROJECT_BINARY_DIR}/knight-route.1.gz"
-    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT manual)
+if(KNIGHT_ROUTE_BZIP2)
+    install(FILES "${PROJECT_BINARY_DIR}/knight-route.1.bz2"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT rpm EXCLUDE_FROM_ALL)
+endif()
 # The README goes with what its links point to: the notes and the picture of the web page in docs/
 # beside it, the change log and the licence; the .deb's, with those in Debian's form
 # (documents.cmake).

@@ -34,7 +34,7 @@ elseif(WIN32)
 else()
     set(CPACK_GENERATOR TGZ)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-        list(APPEND CPACK_GENERATOR DEB)
+        list(APPEND CPACK_GENERATOR DEB RPM)
     endif()
 endif()
 
@@ -56,6 +56,31 @@ if(NOT KNIGHT_ROUTE_STATIC)
     # A dynamic build needs the C and C++ runtime; dpkg-shlibdeps (package dpkg-dev) names them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+
+# The .rpm, for Fedora, RHEL and openSUSE: named as rpm names it, with the licence as SPDX names
+# it, and owning only its own folders, none of the system's. Its Requires come from rpm's own
+# dependency finder.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_URL "${KNIGHT_ROUTE_HOMEPAGE}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+if(CMAKE_CROSSCOMPILING)
+    # The target's, as rpm names it, not that of the building machine.
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE "${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+# rpm takes its build time and its files' times from SOURCE_DATE_EPOCH (which cpack sets, see
+# cpack_project_config.cmake.in), and names no build host of its own, so that two builds of one
+# commit make the same bytes.
+string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+    "%define packager ${KNIGHT_ROUTE_PACKAGE_MAINTAINER}"
+    "%define use_source_date_epoch_as_buildtime 1"
+    "%define clamp_mtime_to_source_date_epoch 1"
+    "%define _buildhost reproducible"
+    # No /usr/lib/.build-id links: they belong with debug information, which is not shipped.
+    "%define _build_id_links none")
 
 # Each package is rewritten once made, so that the same sources give the same bytes.
 find_package(Python3 3.8 COMPONENTS Interpreter REQUIRED)

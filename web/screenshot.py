@@ -1,40 +1,50 @@
 #!/usr/bin/env python3
-"""Makes the README's picture of the page: the unpacked page in headless Chromium, a window of
-960 by 900 pixels, after the dialogue for the knight on (0 ; 0) and the target on (3 ; 3), with the route
-on the board. Fails when the PNG is larger than MAX_BYTES.
+"""Makes the README's picture of the page: the terminal and the board of the unpacked page in
+headless Chromium, in a window of 960 by 1000 pixels, after the dialogue for the knight on (0 ; 0)
+and the target on (3 ; 3), with the route on the board, in COLOURS colours, which keep it small
+beside the other documents that the packages install. Fails when the PNG is larger than
+MAX_BYTES.
 
     web/screenshot.py PAGE_FOLDER docs/page.png
 
-Needs Debian's chromium, chromium-driver and python3-selenium; run it with Debian's
+Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil; run it with Debian's
 /usr/bin/python3.
 """
 
+import io
 import pathlib
 import sys
 import tempfile
 
+from PIL import Image
+
+from selenium.webdriver.common.by import By
+
 import page_test
 import served_page
 
-MAX_BYTES = 100 * 1024
+MAX_BYTES = 40 * 1024
+COLOURS = 32
 
 
 def main():
     if len(sys.argv) != 3 or not (pathlib.Path(sys.argv[1]) / "index.html").is_file():
         sys.exit("usage: web/screenshot.py PAGE_FOLDER OUTPUT.png")
+    output = pathlib.Path(sys.argv[2])
     server, url = served_page.serve(pathlib.Path(sys.argv[1]).resolve())
     with tempfile.TemporaryDirectory(prefix="knight-route-screenshot-") as profile:
-        driver = served_page.browser(profile, 960, 900)
+        driver = served_page.browser(profile, 960, 1000)
         try:
             page = page_test.Page(driver, url)
             page_test.type_dialogue(page, (0, 0, 3, 3))
             page.wait_for(lambda: page_test.board(page)["moves"], "the route on the board")
             driver.execute_script("document.activeElement.blur()")  # no cursor in the picture
-            output = pathlib.Path(sys.argv[2])
-            output.write_bytes(driver.get_screenshot_as_png())
+            shot = driver.find_element(By.CSS_SELECTOR, ".panes").screenshot_as_png
         finally:
             driver.quit()
             server.shutdown()
+    picture = Image.open(io.BytesIO(shot)).convert("RGB")
+    picture.quantize(colors=COLOURS, method=Image.Quantize.MEDIANCUT).save(output, optimize=True)
     size = output.stat().st_size
     print(f"{output}: {size} bytes")
     if size > MAX_BYTES:

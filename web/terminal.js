@@ -233,10 +233,7 @@
       },
     };
 
-    inTurn(() => {
-      terminal.open(container);
-      fitFont();
-    }, () => {
+    inTurn(() => terminal.open(container), fitFont, () => {
       start();
       terminal.focus();
     });
