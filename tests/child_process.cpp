@@ -79,6 +79,19 @@ void redirectOutput(ChildProcess::Output output, int pipeEnd) {
     case ChildProcess::Output::Closed:
         close(STDOUT_FILENO);
         break;
+    case ChildProcess::Output::ReaderGone: {
+        // Made in the child, so that no process holds the read end: the first write meets a
+        // pipe that nobody can read, whenever it comes.
+        int gone[2];
+        if (pipe(gone) != 0) {
+            std::perror("pipe");
+            _exit(127);
+        }
+        close(gone[0]);
+        dup2(gone[1], STDOUT_FILENO);
+        close(gone[1]);
+        break;
+    }
     }
 }
 

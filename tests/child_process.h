@@ -21,6 +21,7 @@ public:
         Pipe,    // a pipe that the test reads
         DevFull, // /dev/full, where every write fails for want of space
         Closed,  // no standard output at all
+        ReaderGone, // a pipe whose read end is closed before the program starts
     };
 
     ChildProcess(const char* program, Console console, Output output = Output::Pipe);

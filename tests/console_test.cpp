@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -237,5 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCase{"RouteToAClosedOutput", CLOSED, "0 0 3 3\nx\n"},
                     UnwritableCase{"RejectionToAClosedOutput", CLOSED, "a\n"}),
     caseName<UnwritableCase>);
+
+// As most programs at a shell: the signal ends it, with nothing said, when the reader has gone.
+TEST(ClosedPipe, EndsTheProgramOnSigpipeAtItsFirstWrite) {
+    ChildProcess program(KNIGHT_ROUTE_PROGRAM, ChildProcess::Console::Pipes,
+                         ChildProcess::Output::ReaderGone);
+    program.type("0 0 3 3\nx\n");
+    program.endInput();
+
+    expectExitStatus(program, 128 + SIGPIPE);
+    EXPECT_EQ(program.errors(), "");
+}
 
 } // namespace
