@@ -83,8 +83,15 @@ string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
     "%define _build_id_links none")
 
 # Each package is rewritten once made, so that the same sources give the same bytes.
-find_package(Python3 3.8 COMPONENTS Interpreter REQUIRED)
-set(CPACK_KNIGHT_ROUTE_PYTHON "${Python3_EXECUTABLE}")
+# That takes Python, which only the packages need: without it the program builds and tests, and
+# cpack stops with a message (cpack_project_config.cmake.in).
+find_package(Python3 3.8 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    set(CPACK_KNIGHT_ROUTE_PYTHON "${Python3_EXECUTABLE}")
+else()
+    message(STATUS "No Python 3.8 or newer: the program builds and tests, but no package is made")
+    set(CPACK_KNIGHT_ROUTE_PYTHON "")
+endif()
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/normalise_packages.cmake")
 # Beside each package, once rewritten, its SHA-256 checksum: NAME.sha256, which
 # `sha256sum -c NAME.sha256` checks in the package's folder.
