@@ -24,6 +24,34 @@ if(WIN32)
     return()
 endif()
 
+# Before anything is installed, the folders that the install is about to make are noted, deepest
+# first, in install_folders.txt beside CMake's install_manifest.txt (which lists files alone), so
+# that an uninstall can remove them again: the folders of the files below and their parents.
+set(folders "")
+foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1"
+        "${CMAKE_INSTALL_DOCDIR}/docs")
+    while(NOT folder STREQUAL "" AND NOT folder STREQUAL "/")
+        list(APPEND folders "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+# A folder sorts after its parent, so the reverse order has every folder before its parent.
+list(SORT folders ORDER DESCENDING)
+string(CONFIGURE [[
+    set(made "")
+    foreach(folder IN ITEMS @folders@)
+        if(NOT IS_ABSOLUTE "${folder}")
+            set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
+        endif()
+        if(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+            string(APPEND made "$ENV{DESTDIR}${folder}\n")
+        endif()
+    endforeach()
+    file(WRITE "@PROJECT_BINARY_DIR@/install_folders.txt" "${made}")
+]] record_folders @ONLY)
+install(CODE "${record_folders}")
+
 install(TARGETS knight-route RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 # A stripped install (`cmake --install --strip`, and every package) also drops the .comment
 # section, in which the compiler names itself and which nothing at run time reads.
