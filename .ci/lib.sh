@@ -86,6 +86,11 @@ check_archive() {
     "$CHECKS/package-files" "$tgz" "${files[@]}"
     "$CHECKS/checksum" "$tgz"
     tar -xzf "$tgz" -C "$folder"
+    local floor
+    floor=$(kernel_floor "$folder/$top/bin/knight-route")
+    [[ -n $floor ]] || fail "file(1) names no Linux for $tgz's program"
+    doc_says README.md "\`$tgz\`" "Linux $floor or newer"
+    [[ $machine != ARM ]] || arm_version_says "$folder/$top/bin/knight-route" "$tgz"
     "$CHECKS/elf-hardening" --static "$folder/$top/bin/knight-route" "$machine"
     "$CHECKS/dialogues" "$folder/$top/bin/knight-route" "$@"
     "$CHECKS/doc-links" "$folder/$top/share/doc/knight-route"
@@ -104,10 +109,14 @@ check_deb() {
         $docs/docs/development.md $docs/docs/page.png
     dpkg-deb -x "$deb" "$folder"
     "$CHECKS/elf-hardening" --dynamic "$folder/usr/bin/knight-route" "$machine"
+    [[ $machine != ARM ]] || arm_version_says "$folder/usr/bin/knight-route" "$deb"
     local sections version changelog
     sections=$(readelf --section-headers "$folder/usr/bin/knight-route")
     [[ $sections != *.comment* ]] || fail "the program of $deb keeps the compiler's .comment section"
     "$CHECKS/doc-links" "$folder/$docs"
+    local glibc
+    glibc=$(dpkg-deb --field "$deb" Depends | sed -n 's/.*libc6 (>= \([0-9.]*\)).*/\1/p')
+    doc_says README.md "\`$deb\`" "glibc $glibc or newer"
     version=$(dpkg-deb --field "$deb" Version)
     changelog=$(zcat "$folder/$docs/changelog.gz")
     [[ ${changelog%%$'\n'*} == "knight-route ($version) "* ]] ||
@@ -134,6 +143,31 @@ cross_linux_program() {
 # man page, the year of the copyright lines and the packages' file times.
 release_day() {
     sed -n 's/^## [^ ]* (\([0-9-]*\))$/\1/p' CHANGELOG.md | head -n 1
+}
+
+# Fails unless the line of DOCUMENT that holds KEY also holds TEXT: a figure in the docs, checked
+# against what the calling step has just measured. doc_says DOCUMENT KEY TEXT.
+doc_says() {
+    local document=$1 key=$2 text=$3 line
+    line=$(grep -F -- "$key" "$document" | head -n 1) || fail "$document has no line with $key"
+    [[ $line == *"$text"* ]] ||
+        fail "$document says, where it names $key, not \"$text\", as measured: $line"
+    echo "$document says \"$text\" where it names $key, as measured"
+}
+
+# The oldest Linux that a static program runs on, as file(1) reads it from the program: 3.2 for
+# "for GNU/Linux 3.2.0".
+kernel_floor() {
+    file -L "$1" | sed -n 's/.*for GNU\/Linux \([0-9]*\.[0-9]*\)\.0.*/\1/p'
+}
+
+# For a 32-bit ARM PROGRAM, that the README's row of PACKAGE names the architecture version that
+# the program's build attributes give (ARMv7 for Tag_CPU_arch v7).
+arm_version_says() {
+    local version
+    version=$(readelf -A "$1" | sed -n 's/.*Tag_CPU_arch: v\([0-9]*\).*/\1/p')
+    [[ -n $version ]] || fail "$1 has no Tag_CPU_arch"
+    doc_says README.md "\`$2\`" "ARMv$version"
 }
 
 # The checks that a maintainer can also run by hand, each with its usage line.
