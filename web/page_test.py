@@ -351,6 +351,18 @@ def board_dialogues(page):
 def terminal_keys(page):
     failures = []
     page.open()
+    label = page.driver.execute_script(
+        "return document.querySelector('#terminal .xterm-helper-textarea')"
+        ".getAttribute('aria-label')")
+    if label != "Vstup terminalu":
+        failures.append(f"the terminal's input is labelled {label!r}, not in the page's language")
+    policy = page.driver.execute_script(
+        "const meta = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
+        " return meta && meta.content")
+    scripts = re.search(r"script-src ([^;]*)", policy or "")
+    if (not policy or "default-src 'self'" not in policy or not scripts
+            or "'unsafe-inline'" in scripts.group(1) or "'unsafe-eval'" in scripts.group(1)):
+        failures.append(f"the page's Content-Security-Policy is {policy!r}")
     page.type("\t" + Keys.BACKSPACE + "0")
     failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "0",
                              "Backspace over a Tab to go back to where the Tab started")
