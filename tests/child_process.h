@@ -18,9 +18,9 @@ public:
     };
     // Where standard output goes with Console::Pipes.
     enum class Output {
-        Pipe,    // a pipe that the test reads
-        DevFull, // /dev/full, where every write fails for want of space
-        Closed,  // no standard output at all
+        Pipe,       // a pipe that the test reads
+        DevFull,    // /dev/full, where every write fails for want of space
+        Closed,     // no standard output at all
         ReaderGone, // a pipe whose read end is closed before the program starts
     };
 
