@@ -170,6 +170,13 @@
       forward.disabled = search === null || layer === search.highest;
       play.disabled = search === null || search.highest === 0;
       play.textContent = timer === null ? "Play the layers" : "Pause";
+      // A button that a key has just disabled would drop the focus to the page: it moves on to
+      // the button that steps the other way.
+      if (back.disabled && document.activeElement === back) {
+        forward.focus();
+      } else if (forward.disabled && document.activeElement === forward) {
+        back.focus();
+      }
       if (search === null) {
         return;
       }

@@ -319,6 +319,9 @@ def board_dialogues(page):
         for layer in range(1, highest + 1):
             forward.send_keys(Keys.SPACE if layer % 2 else Keys.ENTER)
             found += board_failures(board(page), counts, route, list(typed), layer)
+        focused = page.driver.execute_script("return document.activeElement.id")
+        if highest > 0 and focused != "layer-back":
+            found.append(f"at the last layer the focus is on {focused!r}, not on #layer-back")
         if highest > 0:
             page.driver.find_element(By.ID, "layer-play").click()
             seen = set()
