@@ -3,7 +3,8 @@ test, its screenshot and its benchmark. Needs Debian's chromium, chromium-driver
 python3-selenium.
 
 The server compresses what it sends with gzip when the browser asks for it, as a real host does,
-so that the browser and Lighthouse see what a visitor's browser sees.
+so that the browser and Lighthouse see what a visitor's browser sees; each file once, so that
+only the first request for it waits for the compression.
 """
 
 import functools
@@ -22,16 +23,29 @@ CHROMIUM_FLAGS = ("--headless=new", "--disable-gpu", "--disable-quic", "--no-fir
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Each file compressed once, as a host serves files compressed ahead: path -> (mtime, body).
+    compressed = {}
+    compressed_lock = threading.Lock()
+
     def log_message(self, format, *args):  # pylint: disable=redefined-builtin
         pass
+
+    def gzipped(self, path):
+        mtime = os.stat(path).st_mtime_ns
+        with self.compressed_lock:
+            cached = self.compressed.get(path)
+            if cached is None or cached[0] != mtime:
+                with open(path, "rb") as file:
+                    cached = (mtime, gzip.compress(file.read(), mtime=0))
+                self.compressed[path] = cached
+        return cached[1]
 
     def do_GET(self):  # pylint: disable=invalid-name
         path = self.translate_path(self.path)
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             super().do_GET()
             return
-        with open(path, "rb") as file:
-            body = gzip.compress(file.read(), mtime=0)
+        body = self.gzipped(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")

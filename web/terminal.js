@@ -44,6 +44,7 @@
     const terminal = new Terminal({
       cols: COLUMNS,
       rows: 24,
+      scrollback: 100, // a dialogue is a few dozen lines
       convertEol: true, // the program ends its lines with LF alone
       cursorBlink: false,
       fontFamily: "monospace",
@@ -233,8 +234,11 @@
       },
     };
 
-    inTurn(() => terminal.open(container), fitFont, () => {
-      start();
+    // The program first: its WebAssembly compiles while the terminal opens, which keeps what
+    // it writes until then.
+    start();
+    inTurn(() => terminal.open(container), () => {
+      fitFont();
       terminal.focus();
     });
   }
