@@ -151,7 +151,7 @@ doc_says() {
     local document=$1 key=$2 text=$3 line
     line=$(grep -F -- "$key" "$document" | head -n 1) || fail "$document has no line with $key"
     [[ $line == *"$text"* ]] ||
-        fail "$document says, where it names $key, not \"$text\", as measured: $line"
+        fail "$document should say \"$text\", as measured, on its line with $key: $line"
     echo "$document says \"$text\" where it names $key, as measured"
 }
 

@@ -59,6 +59,9 @@
     // The largest font at which the terminal's columns fit the width the page gives it.
     function fitFont() {
       const screen = container.querySelector(".xterm-screen");
+      if (screen === null) {
+        return; // not opened yet: it fits itself once it is
+      }
       const room = container.parentElement.clientWidth;
       let size = LARGEST_FONT;
       if (terminal.options.fontSize !== size) {
