@@ -239,6 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCase{"RejectionToAClosedOutput", CLOSED, "a\n"}),
     caseName<UnwritableCase>);
 
+// What follows the fourth number on its line is the key that ends the final wait: with the input
+// still open, only that can end the program.
+TEST(KeyOnTheFourthNumbersLine, EndsTheProgramWithoutWaitingForMore) {
+    ChildProcess program(KNIGHT_ROUTE_PROGRAM, ChildProcess::Console::Pipes);
+    program.type("0 0 3 3 1\n");
+
+    expectExitStatus(program, 0);
+    ASSERT_TRUE(program.readToEnd(LIMIT));
+    EXPECT_EQ(program.output(), KNIGHT_X + LATER_PROMPTS + ROUTE_0_0_TO_3_3);
+    EXPECT_EQ(program.errors(), "");
+}
+
 // As most programs at a shell: the signal ends it, with nothing said, when the reader has gone.
 TEST(ClosedPipe, EndsTheProgramOnSigpipeAtItsFirstWrite) {
     ChildProcess program(KNIGHT_ROUTE_PROGRAM, ChildProcess::Console::Pipes,
