@@ -88,6 +88,18 @@ describe("every pair of squares, as the program prints it", () => {
 describe("what the board shows of known searches", () => {
   const cases = [
     {
+      typed: "0 0 0 0",
+      route: [[0, 0]],
+      counts: [[0, -1, -1, -1], [-1, -1, -1, -1], [-1, -1, -1, -1], [-1, -1, -1, -1]],
+      others: [],
+    },
+    {
+      typed: "0 0 1 1",
+      route: [[0, 0], [2, 1], [1, 3], [3, 2], [1, 1]],
+      counts: [[0, 3, 2, -1], [3, 4, 1, 2], [2, 1, 4, 3], [-1, 2, 3, 2]],
+      others: ["(2 ; 2)"],
+    },
+    {
       typed: "0 0 3 3",
       route: [[0, 0], [2, 1], [3, 3]], // (2, 1) was queued before (1, 2)
       counts: [[0, -1, 2, -1], [-1, -1, 1, 2], [-1, 1, -1, -1], [-1, -1, -1, 2]],
