@@ -90,8 +90,7 @@
         column: 0,       // where the cursor stands, as the terminal counts it
         pending: [],     // handed on, not yet read by the program: byte arrays, null for the end
         handedOn: "",    // all that was handed on
-        written: [],     // everything the program wrote
-        printed: "",     // the same, as text
+        printed: "",     // everything the program wrote, a character for each byte
         interrupted: false,
         ended: false,
       };
@@ -123,7 +122,6 @@
           return taken;
         },
         knightRouteShowOutput(bytes) {
-          current.written.push(bytes);
           const text = Array.from(bytes, (byte) => String.fromCharCode(byte)).join("");
           current.printed += text;
           current.column = columnAfter(current.column, text);
