@@ -1,7 +1,8 @@
 # The documents that an install and the packages carry beside the program, made in the build
 # folder: the man page, the Debian copyright file and changelog, each compressed as Debian wants
-# it, the man page as the .rpm wants it, and the .deb's README; for Windows the note on how to use the program and the licence, with
-# CR LF line ends. Their dates and versions come from release.cmake.
+# it, the man page as the .rpm wants it, and the .deb's README; for Windows the note on how to use
+# the program and the licence, with CR LF line ends. Their dates and versions come from
+# release.cmake.
 
 if(EMSCRIPTEN)
     return()

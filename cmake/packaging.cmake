@@ -82,7 +82,7 @@ string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
     # No /usr/lib/.build-id links: they belong with debug information, which is not shipped.
     "%define _build_id_links none")
 
-# Each package is rewritten once made, so that the same sources give the same bytes.
+# Each package but the .rpm is rewritten once made, so that the same sources give the same bytes.
 # That takes Python, which only the packages need: without it the program builds and tests, and
 # cpack stops with a message (cpack_project_config.cmake.in).
 find_package(Python3 3.8 COMPONENTS Interpreter)

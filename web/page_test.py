@@ -13,6 +13,7 @@ and fails on any warning or error in the browser's console.
 Needs Debian's chromium, chromium-driver and python3-selenium.
 """
 
+import functools
 import json
 import os
 import pathlib
@@ -346,7 +347,8 @@ def board_dialogues(page):
     page.driver.find_element(By.ID, "restart").click()
     page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
     shown = board(page)
-    if shown["layer"] != "" or shown["moves"] or any(square["count"] for square in shown["squares"]):
+    counted = [square for square in shown["squares"] if square["count"]]
+    if shown["layer"] != "" or shown["moves"] or counted:
         failures.append(f"the restart left the board drawn: {shown}")
     return failures
 
@@ -530,7 +532,7 @@ def main():
         page = Page(driver, url)
         for test in (dialogue_cases, final_wait_and_restart, board_dialogues, terminal_keys,
                      accessibility):
-            failures += check(test.__name__, lambda: test(page))  # pylint: disable=cell-var-from-loop
+            failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
         failures += check("phone", lambda: phone(url, f"{profile}/phone"))
         failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))

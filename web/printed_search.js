@@ -118,7 +118,8 @@
 
   function readSearch(printed, handedOn) {
     if (!printed.startsWith(PROMPTS)) {
-      return PROMPTS.startsWith(printed) ? pending() : unreadable("the prompts are not as expected");
+      return PROMPTS.startsWith(printed) ? pending()
+        : unreadable("the prompts are not as expected");
     }
     const report = printed.slice(PROMPTS.length);
     if (REJECTION.startsWith(report)) {
