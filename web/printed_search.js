@@ -42,6 +42,17 @@
     return a[0] === b[0] && a[1] === b[1];
   }
 
+  // The squares [x, y] whose count passes TEST(count, x, y), row by row.
+  function squaresWhere(counts, test) {
+    const found = [];
+    counts.forEach((row, x) => row.forEach((count, y) => {
+      if (test(count, x, y)) {
+        found.push([x, y]);
+      }
+    }));
+    return found;
+  }
+
   function isKnightMove(from, to) {
     return KNIGHT_MOVES.some(([dx, dy]) => from[0] + dx === to[0] && from[1] + dy === to[1]);
   }
@@ -142,12 +153,7 @@
       return unreadable("the input handed on holds no four squares on the board");
     }
     const { target } = typed;
-    const atZero = [];
-    counts.forEach((row, x) => row.forEach((count, y) => {
-      if (count === 0) {
-        atZero.push([x, y]);
-      }
-    }));
+    const atZero = squaresWhere(counts, (count) => count === 0);
     if (atZero.length !== 1) {
       return unreadable(`the table has ${atZero.length} squares at 0, not one`);
     }
@@ -196,10 +202,7 @@
   }
 
   function layerInWords(search, layer) {
-    let squares = 0;
-    search.counts.forEach((row) => row.forEach((count) => {
-      squares += reached(count, layer) ? 1 : 0;
-    }));
+    const squares = squaresWhere(search.counts, (count) => reached(count, layer)).length;
     const count = layer === 0 ? "count 0, the knight alone" : `counts 0 to ${layer}`;
     return `Shown: ${count} (layer ${layer} of ${search.highest}), ${squares} of ` +
       `${BOARD_SIZE * BOARD_SIZE} squares reached.`;
@@ -209,12 +212,8 @@
   function stopInWords(search) {
     const { counts, route, target } = search;
     const distance = route.length - 1;
-    const others = [];
-    counts.forEach((row, x) => row.forEach((count, y) => {
-      if (count === distance && !sameSquare([x, y], target)) {
-        others.push(square(x, y));
-      }
-    }));
+    const others = squaresWhere(counts, (count, x, y) =>
+      count === distance && !sameSquare([x, y], target)).map((at) => square(...at));
     if (distance === 0 || others.length === 0) {
       return null;
     }
