@@ -1,13 +1,16 @@
 #include "route_search.h"
 
+#include <cstddef>
 #include <iostream>
 #include <new>
+
+#include "search_steps.h"
 
 namespace knight_route {
 
 PositionQueue::~PositionQueue() {
     while (!isEmpty()) {
-        pop();
+        search_steps::freed(pop());
     }
 }
 
@@ -23,6 +26,7 @@ void PositionQueue::push(std::int32_t x, std::int32_t y) {
         tail->next = entry;
     }
     tail = entry;
+    search_steps::queued(x, y);
 }
 
 Position PositionQueue::pop() {
@@ -47,20 +51,28 @@ void findRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
     // allocated; the search then stops with what it found.
     while (distanceGrid[targetX][targetY] == UNVISITED && !queue.isEmpty()) {
         const Position square = queue.pop();
+        search_steps::taken(square);
         const std::int32_t distance = distanceGrid[square.x][square.y] + 1;
         // All eight moves are tried even once the target is reached, so every square they reach
         // keeps its distance in the table.
-        for (const Position& move : knightMoves) {
-            const std::int32_t nextX = square.x + move.x;
-            const std::int32_t nextY = square.y + move.y;
-            if (!isOnBoard(nextX) || !isOnBoard(nextY) || distanceGrid[nextX][nextY] != UNVISITED) {
+        for (std::size_t slot = 0; slot < knightMoves.size(); ++slot) {
+            const std::int32_t nextX = square.x + knightMoves[slot].x;
+            const std::int32_t nextY = square.y + knightMoves[slot].y;
+            if (!isOnBoard(nextX) || !isOnBoard(nextY)) {
+                search_steps::tried(slot, nextX, nextY, search_steps::Outcome::offBoard);
+                continue;
+            }
+            if (distanceGrid[nextX][nextY] != UNVISITED) {
+                search_steps::tried(slot, nextX, nextY, search_steps::Outcome::alreadyReached);
                 continue;
             }
             distanceGrid[nextX][nextY] = distance;
             queue.push(nextX, nextY);
             predecessorGrid[nextX][nextY] = square;
+            search_steps::tried(slot, nextX, nextY, search_steps::Outcome::reachedNow);
         }
     }
+    search_steps::stopped(targetX, targetY);
 
     printRoute(startX, startY, targetX, targetY);
 }

@@ -11,7 +11,7 @@
 #include <iostream>
 #include <streambuf>
 
-// The two calls into the page's script (terminal.js), whose bodies are JavaScript.
+// The calls into the page's script (terminal.js), whose bodies are JavaScript.
 // clang-format off
 
 // What the page has typed: up to SIZE bytes copied to BUFFER, 0 while nothing is there yet, -1
@@ -31,6 +31,11 @@ EM_JS(int, knight_route_take_input, (char* buffer, int size), {
 
 EM_JS(void, knight_route_show_output, (const char* text, int size), {
     Module["knightRouteShowOutput"](HEAPU8.slice(text, text + size));
+});
+
+// A line of the search's steps (step_report.cpp), on a channel of its own.
+EM_JS(void, knight_route_show_step, (const char* line, int size), {
+    Module["knightRouteShowStep"](String.fromCharCode(...HEAPU8.subarray(line, line + size)));
 });
 
 // clang-format on
