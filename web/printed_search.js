@@ -25,6 +25,7 @@
   const WHITE_SPACE = /[ \t\n\v\f\r]+/;
   const WHOLE_NUMBER = /^[+-]?[0-9]+$/;
   const KNIGHT_MOVES = [[2, 1], [1, 2], [-1, 2], [-2, 1], [-2, -1], [-1, -2], [1, -2], [2, -1]];
+  const UNVISITED = -1;
 
   function pending() {
     return { status: "pending" };
@@ -218,13 +219,231 @@
       return null;
     }
     const from = square(...route[route.length - 2]);
-    const list = others.length === 1 ? others[0]
-      : `${others.slice(0, -1).join(", ")} and ${others[others.length - 1]}`;
-    return `The search reached the target from ${from}. It stops only between two squares, so ` +
-      `every move of ${from} was tried first, and the squares reached until then keep their ` +
-      `counts: besides the target, ${list} ${others.length === 1 ? "has" : "have"} count ` +
-      `${distance} too.`;
+    return `Besides the target, ${squareList(others)} ${others.length === 1 ? "has" : "have"} ` +
+      `count ${distance} too. The search looks at the target only before it takes the next ` +
+      `square, so it tried all eight moves of ${from} first, and every square it reached keeps ` +
+      "its count.";
   }
 
-  return { BOARD_SIZE, readSearch, reached, routeInWords, layerInWords, stopInWords, square };
+  function onBoard([x, y]) {
+    return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE;
+  }
+
+  function squareList(squares) {
+    return squares.length === 1 ? squares[0]
+      : `${squares.slice(0, -1).join(", ")} and ${squares[squares.length - 1]}`;
+  }
+
+  const STEP_LINE = {
+    queued: /^queued (-?\d+) (-?\d+)$/,
+    taken: /^taken (-?\d+) (-?\d+)$/,
+    tried: /^tried ([0-7]) (-?\d+) (-?\d+) (off|already (-?\d+)|reached (-?\d+) (-?\d+) (-?\d+))$/,
+    stopped: /^stopped (-?\d+) (-?\d+) (-?\d+)$/,
+    freed: /^freed (-?\d+) (-?\d+)$/,
+  };
+
+  // The search step by step, from the lines that the program's search reported on its channel
+  // (step_report.cpp), checked against SEARCH, what readSearch read from the printed output: the
+  // counts against the table, the predecessors against the route. Step 0 is the knight alone in
+  // the queue; step k, the k-th square taken, its eight tries and the queue after them. Returns
+  // SEARCH with steps and, for each layer L, the step at which the squares with counts up to L
+  // are exactly those reached; or unreadable, saying why.
+  function readSteps(search, lines) {
+    const counts = Array.from({ length: BOARD_SIZE }, () => Array(BOARD_SIZE).fill(null));
+    const from = Array.from({ length: BOARD_SIZE }, () => Array(BOARD_SIZE).fill(null));
+    let queue = [];
+    let tree = [];
+    let at = 0;
+    const parsed = (kind) => {
+      const found = at < lines.length ? STEP_LINE[kind].exec(lines[at]) : null;
+      if (found !== null) {
+        at += 1;
+      }
+      return found && found.slice(1).map((word) => (word === undefined || !/^-?\d+$/.test(word)
+        ? word : Number(word)));
+    };
+    const where = () => (at < lines.length ? `"${lines[at]}"` : "the end of the steps");
+
+    const first = parsed("queued");
+    if (first === null || !sameSquare(first, search.knight)) {
+      return unreadable(`the steps start with ${where()}, not with the knight's square queued`);
+    }
+    counts[first[0]][first[1]] = 0;
+    queue.push(first);
+    const steps = [{ taken: null, tries: [], queue: queue.slice(), joined: [first],
+      counts: counts.map((row) => row.slice()), tree: [] }];
+    const [targetX, targetY] = search.target;
+
+    for (let taken = parsed("taken"); taken !== null; taken = parsed("taken")) {
+      if (counts[targetX][targetY] !== null) {
+        return unreadable(`the search took ${square(...taken)} after the target had its count`);
+      }
+      if (queue.length === 0 || !sameSquare(queue[0], taken)) {
+        return unreadable(`${square(...taken)} was taken, but the queue's front is ` +
+          (queue.length === 0 ? "nothing" : square(...queue[0])));
+      }
+      queue = queue.slice(1);
+      tree = tree.slice();
+      const joined = [];
+      const tries = [];
+      for (let slot = 0; slot < KNIGHT_MOVES.length; slot += 1) {
+        const queued = parsed("queued");
+        const tried = parsed("tried");
+        if (tried === null || tried[0] !== slot) {
+          return unreadable(`${where()} stands where the try in slot ${slot} of ` +
+            `${square(...taken)} belongs`);
+        }
+        const [, x, y, outcome, already, count, fromX, fromY] = tried;
+        const to = [x, y];
+        const move = { slot, from: taken, to };
+        if (!isKnightMove(taken, to)) {
+          return unreadable(`slot ${slot} leads from ${square(...taken)} to ${square(...to)}, ` +
+            "which is no knight's move");
+        }
+        if (queued !== null && (!outcome.startsWith("reached") || !sameSquare(queued, to))) {
+          return unreadable(`${square(...queued)} was queued by the try to ${square(...to)}`);
+        }
+        if (outcome === "off") {
+          if (onBoard(to)) {
+            return unreadable(`${square(...to)} is said to be off the board`);
+          }
+          move.outcome = "off";
+        } else if (!onBoard(to)) {
+          return unreadable(`${square(...to)} is off the board, but said to be on it`);
+        } else if (outcome.startsWith("already")) {
+          if (counts[x][y] === null || counts[x][y] !== already) {
+            return unreadable(`${square(...to)} is said to have count ${already} already, but ` +
+              `it has ${counts[x][y] === null ? "none" : counts[x][y]}`);
+          }
+          Object.assign(move, { outcome: "already", count: already });
+        } else {
+          const expected = counts[taken[0]][taken[1]] + 1;
+          if (counts[x][y] !== null || count !== expected || !sameSquare([fromX, fromY], taken)) {
+            return unreadable(`${square(...to)} is said to be reached now with count ${count} ` +
+              `from ${square(fromX, fromY)}`);
+          }
+          counts[x][y] = count;
+          from[x][y] = taken;
+          tree.push([taken, to]);
+          Object.assign(move, { outcome: "reached", count });
+          if (queued !== null) {
+            queue.push(to);
+            joined.push(to);
+          }
+        }
+        tries.push(move);
+      }
+      steps.push({ taken, tries, queue: queue.slice(), joined, counts: counts.map((row) =>
+        row.slice()), tree });
+    }
+
+    const stopped = parsed("stopped");
+    if (stopped === null || !sameSquare(stopped, search.target) ||
+        stopped[2] !== counts[targetX][targetY]) {
+      return unreadable(`${where()} stands where the search's stop at the target belongs`);
+    }
+    const freed = [];
+    for (let left = parsed("freed"); left !== null; left = parsed("freed")) {
+      freed.push(left);
+    }
+    if (at < lines.length) {
+      return unreadable(`${where()} follows the steps`);
+    }
+    if (freed.length !== queue.length || !freed.every((left, n) => sameSquare(left, queue[n]))) {
+      return unreadable("the queue freed other squares than it held");
+    }
+
+    // What the steps found must be what the program printed.
+    const table = squaresWhere(search.counts, (count, x, y) =>
+      count !== (counts[x][y] === null ? UNVISITED : counts[x][y]));
+    if (table.length > 0) {
+      const [x, y] = table[0];
+      return unreadable(`the steps give ${square(x, y)} the count ${counts[x][y]}, the table ` +
+        search.counts[x][y]);
+    }
+    for (let step = search.route.length - 1; step > 0; step -= 1) {
+      const [x, y] = search.route[step];
+      if (!sameSquare(from[x][y], search.route[step - 1])) {
+        return unreadable(`the steps reach ${square(x, y)} from ${square(...from[x][y])}, the ` +
+          `route from ${square(...search.route[step - 1])}`);
+      }
+    }
+
+    const layers = [];
+    for (let layer = 0; layer <= search.highest; layer += 1) {
+      layers.push(layer === search.highest ? steps.length - 1 : steps.findIndex((step) =>
+        squaresWhere(search.counts, (count, x, y) => reached(count, layer) !==
+          (step.counts[x][y] !== null)).length === 0));
+    }
+    return { ...search, steps, freed, layers };
+  }
+
+  // The other squares one move from the target with a count one less than the target's: equally
+  // short ways in, sorted by x, then y.
+  function alsoFrom(search) {
+    const { counts, route, target } = search;
+    if (route.length < 2) {
+      return [];
+    }
+    const before = route[route.length - 2];
+    return squaresWhere(counts, (count, x, y) => count === route.length - 2 &&
+      isKnightMove([x, y], target) && !sameSquare([x, y], before));
+  }
+
+  // Why the route came in through the square it did.
+  function whyThisRoute(search) {
+    const { route, steps } = search;
+    if (route.length < 2) {
+      return "The knight stands on the target: the search took no square and made no move.";
+    }
+    const before = route[route.length - 2];
+    const others = alsoFrom(search);
+    const count = route.length - 2;
+    if (others.length === 0) {
+      return `No other square one move from the target had count ${count}: the only shortest ` +
+        `way in is from ${square(...before)}.`;
+    }
+    const words = others.map((at) => square(...at));
+    const waiting = others.filter((at) => !steps.some((step) => step.taken &&
+      sameSquare(step.taken, at))).map((at) => square(...at));
+    return `${squareList(words)} ${others.length === 1 ? "has" : "have"} count ${count} too, ` +
+      "one move from the target: an equally short way in. The route comes through " +
+      `${square(...before)} because the search took it from the queue first, and a square ` +
+      "keeps the count and the predecessor it was given first." +
+      (waiting.length === 0 ? "" : ` ${squareList(waiting)} ${waiting.length === 1 ? "was" :
+        "were"} still in the queue when the search stopped.`);
+  }
+
+  function tryInWords(move) {
+    const to = square(...move.to);
+    if (move.outcome === "off") {
+      return `slot ${move.slot} to ${to}, off the board`;
+    }
+    if (move.outcome === "already") {
+      return `slot ${move.slot} to ${to}, already reached with count ${move.count}`;
+    }
+    return `slot ${move.slot} to ${to}, reached now with count ${move.count} and queued`;
+  }
+
+  // What step SHOWN did, in words: the square taken, each try, the queue.
+  function stepInWords(search, shown) {
+    const step = search.steps[shown];
+    const last = search.steps.length - 1;
+    const queue = step.queue.length === 0 ? "empty"
+      : step.queue.map((at) => square(...at)).join(", ");
+    if (step.taken === null) {
+      return `Step 0 of ${last}: the knight's square ${square(...search.knight)} has count 0 ` +
+        "and stands alone in the queue.";
+    }
+    const taken = square(...step.taken);
+    const count = step.counts[step.taken[0]][step.taken[1]];
+    let words = `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of ` +
+      `the queue. Its moves: ${step.tries.map(tryInWords).join("; ")}. `;
+    words += shown === last ? `The target has its count, so the search stops, and the queue ` +
+      `frees what it still holds: ${queue}.` : `The queue, front first: ${queue}.`;
+    return words;
+  }
+
+  return { BOARD_SIZE, readSearch, readSteps, reached, routeInWords, layerInWords, stopInWords,
+    stepInWords, whyThisRoute, alsoFrom, square, onBoard };
 }));

@@ -1,22 +1,51 @@
-// The reading of the program's output, on what the native program really prints: every pair of
-// squares, rejected inputs, and output that the page must refuse to draw.
+// The reading of the program's output and of its search's steps, on what the native program
+// really prints: every pair of squares, rejected inputs, and output that the page must refuse to
+// draw.
 //
-//   KNIGHT_ROUTE_PROGRAM=build/release/knight-route node --test web/
+//   KNIGHT_ROUTE_PROGRAM=build/debug/knight-route \
+//   KNIGHT_ROUTE_STEPS_PROGRAM=build/debug/tests/knight-route-steps node --test web/
 "use strict";
 
 const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
+const { spawnSync } = require("node:child_process");
 const { describe, test } = require("node:test");
 
 const printedSearch = require("./printed_search.js");
 
-const { BOARD_SIZE, readSearch } = printedSearch;
+const { BOARD_SIZE, readSearch, readSteps } = printedSearch;
 const PROGRAM = process.env.KNIGHT_ROUTE_PROGRAM;
+// The same program with the search's steps reported on standard error, as the page's build has it.
+const STEPS_PROGRAM = process.env.KNIGHT_ROUTE_STEPS_PROGRAM;
 const MOVES = [[2, 1], [1, 2], [-1, 2], [-2, 1], [-2, -1], [-1, -2], [1, -2], [2, -1]];
+const RUN_LIMIT_MS = 5000;
+// Once one run has not ended within its limit, every later one fails at once, saying so, so that
+// a program that never ends fails the tests by this message instead of by the runner's timeout.
+let stuck = null;
+
+function runProgram(program, name, input) {
+  assert.ok(program, `${name} must name the native program`);
+  if (stuck !== null) {
+    assert.fail(stuck);
+  }
+  const ran = spawnSync(program, [], { input, encoding: "latin1", timeout: RUN_LIMIT_MS });
+  if (ran.error && ran.error.code === "ETIMEDOUT") {
+    stuck = `${program} did not end within ${RUN_LIMIT_MS / 1000} s of the input ` +
+      JSON.stringify(input);
+    assert.fail(stuck);
+  }
+  assert.ifError(ran.error);
+  assert.equal(ran.status, 0, `${program} ended with ${ran.status ?? ran.signal}: ${ran.stderr}`);
+  return ran;
+}
 
 function run(input) {
-  assert.ok(PROGRAM, "KNIGHT_ROUTE_PROGRAM must name the native knight-route program");
-  return execFileSync(PROGRAM, [], { input, encoding: "latin1", timeout: 5000 });
+  return runProgram(PROGRAM, "KNIGHT_ROUTE_PROGRAM", input).stdout;
+}
+
+// What the program built as the page builds it prints, and the lines of its search's steps.
+function runWithSteps(input) {
+  const ran = runProgram(STEPS_PROGRAM, "KNIGHT_ROUTE_STEPS_PROGRAM", input);
+  return { printed: ran.stdout, steps: ran.stderr.split("\n").filter((line) => line !== "") };
 }
 
 // Shortest distances by knight moves from one square to every square, searched apart from the
@@ -233,5 +262,139 @@ describe("output the board must not draw", () => {
       assert.equal(readSearch(written.slice(0, end), typed).status, "pending",
         JSON.stringify(written.slice(0, end)));
     }
+  });
+});
+
+// The steps of a breadth-first search written here, apart from the program: for each square taken,
+// its eight tries in the order of MOVES and the queue after them, front first.
+function searchedSteps(knight, target) {
+  const counts = Array.from({ length: BOARD_SIZE }, () => Array(BOARD_SIZE).fill(null));
+  counts[knight[0]][knight[1]] = 0;
+  const queue = [knight];
+  const steps = [{ taken: null, tries: [], queue: [knight] }];
+  while (counts[target[0]][target[1]] === null) {
+    const taken = queue.shift();
+    const tries = MOVES.map(([dx, dy], slot) => {
+      const to = [taken[0] + dx, taken[1] + dy];
+      if (!to.every((at) => at >= 0 && at < BOARD_SIZE)) {
+        return { slot, from: taken, to, outcome: "off" };
+      }
+      if (counts[to[0]][to[1]] !== null) {
+        return { slot, from: taken, to, outcome: "already", count: counts[to[0]][to[1]] };
+      }
+      counts[to[0]][to[1]] = counts[taken[0]][taken[1]] + 1;
+      queue.push(to);
+      return { slot, from: taken, to, outcome: "reached", count: counts[to[0]][to[1]] };
+    });
+    steps.push({ taken, tries, queue: queue.slice() });
+  }
+  return steps;
+}
+
+function typedPair(knight, target) {
+  return `${knight[0]}\n${knight[1]}\n${target[0]}\n${target[1]}\n`;
+}
+
+describe("the search's steps for every pair of squares", () => {
+  for (const knight of squares) {
+    test(`knight on (${knight})`, () => {
+      for (const target of squares) {
+        const typed = typedPair(knight, target);
+        const pair = `knight (${knight}), target (${target})`;
+        const { printed, steps } = runWithSteps(`${typed}x\n`);
+        assert.equal(printed, run(`${typed}x\n`), `${pair}: the steps changed the dialogue`);
+        const search = readSteps(readSearch(printed, typed), steps);
+        assert.equal(search.status, "table", `${pair}: ${search.reason}`);
+        const expected = searchedSteps(knight, target);
+        assert.deepEqual(search.steps.map(({ taken, tries, queue }) => ({ taken, tries, queue })),
+          expected, pair);
+        assert.deepEqual(search.freed, expected[expected.length - 1].queue, `${pair}: freed`);
+        // At the step of layer L the squares reached are exactly those with counts up to L.
+        search.layers.forEach((step, layer) => {
+          for (const [x, y] of squares) {
+            assert.equal(search.steps[step].counts[x][y] !== null,
+              printedSearch.reached(search.counts[x][y], layer), `${pair}: layer ${layer}`);
+          }
+        });
+        // Each square of the route was reached from the one before it.
+        const last = search.steps[search.steps.length - 1];
+        for (let order = 1; order < search.route.length; order += 1) {
+          assert.ok(last.tree.some(([from, to]) => from.join() === search.route[order - 1].join()
+            && to.join() === search.route[order].join()), `${pair}: route move ${order}`);
+        }
+      }
+    });
+  }
+});
+
+describe("why the route came in where it did", () => {
+  const cases = [
+    { typed: "0 0 3 3", alsoFrom: [[1, 2]], words: /\(1 ; 2\) has count 1 too.*through \(2 ; 1\)/ },
+    { typed: "0 0 2 1", alsoFrom: [], words: /No other square.*from \(0 ; 0\)/ },
+    { typed: "3 3 0 0", alsoFrom: [[2, 1]], words: /\(2 ; 1\) has count 1 too.*through \(1 ; 2\)/ },
+    { typed: "1 2 1 2", alsoFrom: [], words: /knight stands on the target/ },
+  ];
+  for (const { typed, alsoFrom, words } of cases) {
+    test(typed, () => {
+      const { printed, steps } = runWithSteps(`${typed}\nx\n`);
+      const search = readSteps(readSearch(printed, typed), steps);
+      assert.deepEqual(printedSearch.alsoFrom(search), alsoFrom);
+      assert.match(printedSearch.whyThisRoute(search), words);
+    });
+  }
+});
+
+describe("steps the board must not draw", () => {
+  const typed = "0 1 2 3"; // off the diagonal: a route of four moves, every square reached
+  const { printed, steps } = runWithSteps(`${typed}\nx\n`);
+  const search = readSearch(printed, typed);
+  const at = (prefix) => steps.findIndex((line) => line.startsWith(prefix));
+  const faults = {
+    "a count that the table does not hold": (copy) => {
+      const reached = at("tried 0 2 2 reached");
+      copy[reached] = copy[reached].replace("reached 1", "reached 2");
+    },
+    "a predecessor other than the taken square": (copy) => {
+      const reached = at("tried 0 2 2 reached");
+      copy[reached] = copy[reached].replace(/ 0 1$/, " 0 0");
+    },
+    "two squares taken in another order than queued": (copy) => {
+      const takes = copy.map((line, n) => (line.startsWith("taken") ? n : -1)).filter((n) => n > 0);
+      [copy[takes[0]], copy[takes[1]]] = [copy[takes[1]], copy[takes[0]]];
+    },
+    "a try left out": (copy) => copy.splice(at("tried 7"), 1),
+    "an off-board try said to be on the board": (copy) => {
+      copy[at("tried 2 -1 3 off")] = "tried 2 -1 3 already 1";
+    },
+    "a try said to be already reached that was not": (copy) => {
+      const reached = at("tried 1 1 3 reached");
+      copy.splice(reached - 1, 2, "tried 1 1 3 already 1");
+    },
+    "a square queued that no try reached": (copy) => copy.splice(at("tried 2"), 0, "queued 3 3"),
+    "the queue freeing a square it did not hold": (copy) => copy.push("freed 3 3"),
+    "no stop": (copy) => copy.splice(at("stopped"), 1),
+    "a step after the stop": (copy) => copy.push("taken 0 1"),
+    "a line of no kind": (copy) => copy.splice(1, 0, "looked 0 1"),
+    "no steps at all": (copy) => copy.splice(0),
+  };
+  for (const [fault, edit] of Object.entries(faults)) {
+    test(fault, () => {
+      assert.equal(readSteps(search, steps).status, "table");
+      const copy = steps.slice();
+      edit(copy);
+      assert.notDeepEqual(copy, steps, "the fault changes the steps");
+      const read = readSteps(search, copy);
+      assert.equal(read.status, "unreadable", fault);
+      assert.match(read.reason, /\S/);
+    });
+  }
+
+  test("a table that disagrees with the steps", () => {
+    // (3 ; 1), off the route, printed with count 2, not 3: the route still squares with it.
+    const changed = printed.replace(/\n {3}2 {3}3 {3}2 {3}3\n/, "\n   2   2   2   3\n");
+    assert.notEqual(changed, printed);
+    const read = readSteps(readSearch(changed, typed), steps);
+    assert.equal(read.status, "unreadable");
+    assert.match(read.reason, /\(3 ; 1\)/);
   });
 });
