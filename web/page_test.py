@@ -217,17 +217,26 @@ def expected_search(expected):
 
 BOARD_STATE = """
 const board = document.getElementById('board');
+const moves = (kind, ...names) => Array.from(board.querySelectorAll(kind),
+  (move) => names.map((name) => move.getAttribute(name)));
 return {
-  layer: board.dataset.layer,
+  layer: board.dataset.layer, step: board.dataset.step, steps: board.dataset.steps,
   squares: Array.from(board.querySelectorAll('[data-square]'), (square) => ({
     square: square.dataset.square, count: square.dataset.count ?? null,
     reached: square.dataset.reached ?? null, mark: square.dataset.mark ?? null})),
-  moves: Array.from(board.querySelectorAll('.route-move'),
-    (move) => [move.dataset.from, move.dataset.to]),
+  shown: Object.fromEntries(Array.from(board.querySelectorAll('[data-square]'),
+    (square) => [square.dataset.square, square.querySelector('.count').textContent])),
+  taken: Array.from(board.querySelectorAll('[data-taken="true"]'), (at) => at.dataset.square),
+  alsoFrom: Array.from(board.querySelectorAll('[data-also-from]'), (at) => at.dataset.alsoFrom),
+  moves: moves('.route-move', 'data-from', 'data-to'),
+  order: moves('.route-move', 'data-order').map(([order]) => order),
+  tries: moves('.try-move', 'data-slot', 'data-from', 'data-to', 'data-outcome'),
+  tree: moves('.tree-move', 'data-from', 'data-to'),
+  queue: Array.from(document.querySelectorAll('#queue > [data-square]'), (at) => at.dataset.square),
   text: document.getElementById('board-text').textContent,
   note: document.getElementById('board-note').textContent,
-  buttons: Object.fromEntries(['layer-back', 'layer-forward', 'layer-play'].map(
-    (id) => [id, !document.getElementById(id).disabled])),
+  buttons: Object.fromEntries(['step-back', 'step-play', 'step-forward', 'layer-back',
+    'layer-forward'].map((id) => [id, !document.getElementById(id).disabled])),
 };
 """
 
@@ -307,7 +316,7 @@ def board_dialogues(page):
         if words not in shown["text"]:
             found.append(f"the board's text has no route: {shown['text']!r}")
         shared = sum(row.count(len(route)) for row in counts) > 1
-        if shared != ("every move of" in shown["note"]):
+        if shared != ("all eight moves of" in shown["note"]):
             found.append(f"the note on why the search stopped is {shown['note']!r}")
         # Back to the knight alone, by click, then on again, by keyboard.
         back = page.driver.find_element(By.ID, "layer-back")
@@ -324,7 +333,7 @@ def board_dialogues(page):
         if highest > 0 and focused != "layer-back":
             found.append(f"at the last layer the focus is on {focused!r}, not on #layer-back")
         if highest > 0:
-            page.driver.find_element(By.ID, "layer-play").click()
+            page.driver.find_element(By.ID, "step-play").click()
             seen = set()
 
             def played():
@@ -332,7 +341,8 @@ def board_dialogues(page):
                 seen.add(layer)
                 return layer == str(highest) and len(seen) > 1
 
-            page.wait_for(played, "play to step to the last layer", highest * 1.5 + 2)
+            steps = int(board(page)["steps"])
+            page.wait_for(played, "play to step to the last layer", steps * 0.75 + 2)
             if not {"0", str(highest)} <= seen:
                 found.append(f"play showed the layers {sorted(seen)}")
             found += board_failures(board(page), counts, route, list(typed), highest)
@@ -350,6 +360,107 @@ def board_dialogues(page):
     counted = [square for square in shown["squares"] if square["count"]]
     if shown["layer"] != "" or shown["moves"] or counted:
         failures.append(f"the restart left the board drawn: {shown}")
+    return failures
+
+
+MOVES = ((2, 1), (1, 2), (-1, 2), (-2, 1), (-2, -1), (-1, -2), (1, -2), (2, -1))
+
+
+def searched_steps(knight, target):
+    """The steps of a breadth-first search written here, apart from the program: at each, the
+    square taken, its tries, the queue after them, the counts and the tree so far."""
+    counts, tree, queue = {knight: 0}, [], [knight]
+    steps = [{"taken": None, "tries": [], "queue": [knight], "counts": dict(counts), "tree": []}]
+    while target not in counts:
+        taken = queue.pop(0)
+        tries = []
+        for slot, (dx, dy) in enumerate(MOVES):
+            to = (taken[0] + dx, taken[1] + dy)
+            if not all(0 <= at < 4 for at in to):
+                outcome = "off"
+            elif to in counts:
+                outcome = "already"
+            else:
+                outcome = "reached"
+                counts[to] = counts[taken] + 1
+                queue.append(to)
+                tree.append([square_name(*taken), square_name(*to)])
+            tries.append([str(slot), square_name(*taken), square_name(*to), outcome])
+        steps.append({"taken": taken, "tries": tries, "queue": list(queue),
+                      "counts": dict(counts), "tree": list(tree)})
+    return steps
+
+
+def step_failures(shown, steps, step, route, typed):
+    """What the board SHOWN gets wrong at STEP of the search STEPS, whose route (from the knight,
+    the target left out) is ROUTE."""
+    failures = []
+    want = steps[step]
+    last = step == len(steps) - 1
+    target = tuple(typed[2:])
+    walk = route + [target]
+    before = {}
+    if len(walk) > 1:
+        before = {square_name(*at) for at, count in steps[-1]["counts"].items()
+                  if count == len(walk) - 2 and sorted(map(abs, (at[0] - target[0],
+                                                                 at[1] - target[1]))) == [1, 2]}
+        before.discard(square_name(*walk[-2]))
+    also = ";".join(sorted(before, key=lambda at: tuple(map(int, at.split()))))
+    squares = {square_name(x, y): (want["counts"].get((x, y)), steps[-1]["counts"].get((x, y)))
+               for x in range(4) for y in range(4)}
+    expected = {
+        "step": str(step), "steps": str(len(steps) - 1),
+        "taken": [square_name(*want["taken"])] if want["taken"] else [],
+        "tries": want["tries"], "queue": [square_name(*at) for at in want["queue"]],
+        "tree": sorted(want["tree"]),
+        "shown": {at: str(now) if now is not None else "-1" if last and final is None else ""
+                  for at, (now, final) in squares.items()},
+        "moves": [[square_name(*a), square_name(*b)] for a, b in zip(walk, walk[1:])]
+        if last else [],
+        "order": [str(order) for order in range(1, len(walk))] if last else [],
+        "alsoFrom": [also],
+    }
+    got = dict(shown, tree=sorted(shown["tree"]))
+    for key, value in expected.items():
+        if got[key] != value:
+            failures.append(f"at step {step} {key} is {got[key]}, not {value}")
+    return failures
+
+
+STEP_CASES = (
+    ("a tie, broken by the move order", (0, 0, 3, 3)),
+    ("the knight on the target", (1, 2, 1, 2)),
+    ("the longest route", (0, 0, 3, 0)),
+)
+
+
+def board_steps(page):
+    """Each dialogue stepped from its last step back to the knight alone by click, then on
+    again by keyboard, every step checked against a search of the test's own."""
+    failures = []
+    for name, typed in STEP_CASES:
+        type_dialogue(page, typed)
+        found = []
+        expected = expected_search(page.transcript())
+        steps = searched_steps(tuple(typed[:2]), tuple(typed[2:]))
+        route = expected[1]
+        last = len(steps) - 1
+        found += step_failures(board(page), steps, last, route, typed)
+        back = page.driver.find_element(By.ID, "step-back")
+        for step in range(last - 1, -1, -1):
+            back.click()
+            found += step_failures(board(page), steps, step, route, typed)
+        forward = page.driver.find_element(By.ID, "step-forward")
+        if last > 0:
+            forward.send_keys(Keys.ENTER)  # the focus on the button, as a keyboard user has it
+            found += step_failures(board(page), steps, 1, route, typed)
+        for step in range(2, last + 1):
+            forward.send_keys(Keys.SPACE if step % 2 else Keys.ENTER)
+            found += step_failures(board(page), steps, step, route, typed)
+        if last > 0 and page.driver.execute_script("return document.activeElement.id") != \
+                "step-back":
+            found.append("at the last step the focus is not on #step-back")
+        failures += [f"{name}: {failure}" for failure in found[:FAILED_CASES_SHOWN]]
     return failures
 
 
@@ -530,8 +641,8 @@ def main():
 
     try:
         page = Page(driver, url)
-        for test in (dialogue_cases, final_wait_and_restart, board_dialogues, terminal_keys,
-                     accessibility):
+        for test in (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
+                     terminal_keys, accessibility):
             failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
         failures += check("phone", lambda: phone(url, f"{profile}/phone"))

@@ -9,7 +9,7 @@
 // document.body.dataset.exitStatus its exit status.
 // window.knightRoute.transcript() gives every byte that the program has written, for tests. After
 // every line handed on and everything written, the board (board.js) is shown what the program
-// printed and what it was handed.
+// printed, what it was handed and the steps its search reported.
 "use strict";
 
 (function () {
@@ -91,6 +91,7 @@
         pending: [],     // handed on, not yet read by the program: byte arrays, null for the end
         handedOn: "",    // all that was handed on
         printed: "",     // everything the program wrote, a character for each byte
+        steps: [],       // the lines that the program's search reported, one a step
         interrupted: false,
         ended: false,
       };
@@ -126,7 +127,10 @@
           current.printed += text;
           current.column = columnAfter(current.column, text);
           terminal.write(bytes);
-          board.show(current.printed, current.handedOn);
+          board.show(current.printed, current.handedOn, current.steps);
+        },
+        knightRouteShowStep(line) {
+          current.steps.push(line);
         },
         onExit(status) {
           document.body.dataset.exitStatus = String(status);
@@ -165,7 +169,7 @@
       session.pending.push(encoder.encode(text));
       session.handedOn += text;
       setState("running");
-      board.show(session.printed, session.handedOn);
+      board.show(session.printed, session.handedOn, session.steps);
     }
 
     function typedLine() {
