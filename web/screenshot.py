@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the README's picture of the page: the terminal and the board of the unpacked page in
 headless Chromium, in a window of 960 by 1000 pixels, after the dialogue for the knight on (0 ; 0)
-and the target on (3 ; 3), with the route on the board, in COLOURS colours, which keep it small
+and the target on (3 ; 0), stepped back to STEP, where the board shows a square taken, its tries,
+the queue and the tree, in COLOURS colours, which keep it small
 beside the other documents that the packages install. Fails when the PNG is larger than
 MAX_BYTES.
 
@@ -25,6 +26,7 @@ import served_page
 
 MAX_BYTES = 40 * 1024
 COLOURS = 32
+STEP = 5
 
 
 def main():
@@ -36,8 +38,11 @@ def main():
         driver = served_page.browser(profile, 960, 1000)
         try:
             page = page_test.Page(driver, url)
-            page_test.type_dialogue(page, (0, 0, 3, 3))
+            page_test.type_dialogue(page, (0, 0, 3, 0))
             page.wait_for(lambda: page_test.board(page)["moves"], "the route on the board")
+            back = driver.find_element(By.ID, "step-back")
+            while page_test.board(page)["step"] != str(STEP):
+                back.click()
             driver.execute_script("document.activeElement.blur()")  # no cursor in the picture
             shot = driver.find_element(By.CSS_SELECTOR, ".panes").screenshot_as_png
         finally:
