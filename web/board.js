@@ -34,11 +34,13 @@
   const EDGE = 18; // room for a slot number beyond the right and the bottom edge
   const OUTSIDE = 9; // how far beyond the edge a move off the board has its slot number
   const PLAY_STEP_MS = 500;
-  // Lighter for fewer moves, darker for more; the text on the darker ones is white.
-  const HEAT = ["#fff2c6", "#fcd98a", "#f6b25e", "#e5813e", "#c4522d", "#8e2e1f"];
-  const DARK_FROM = 4;
+  // Lighter for fewer moves, deeper for more; light enough all of them that every line and mark
+  // drawn on them (black, #333 or the route's blue) stands out at least 3 to 1.
+  const HEAT = ["#fff4cc", "#fde3a1", "#fbd07a", "#f7b860", "#f4a24f", "#ef8a45"];
   const ROUTE = "#1f3f8f";
   const TRIM = 17; // an arrow stops short of a square's centre, so that its count stays readable
+  // Where along its drawn length the route's last arrow ends: at the side of the target's square.
+  const SHORT_OF_TARGET = 0.85;
   const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
 
   function element(name, attributes, parent) {
@@ -111,7 +113,7 @@
     const defs = element("defs", {}, svg);
     arrowHead(defs, "route-head", ROUTE, 5);
     arrowHead(defs, "try-head", "#000", 6);
-    arrowHead(defs, "tree-head", "#666", 7);
+    arrowHead(defs, "tree-head", "#333", 7);
 
     for (let y = 0; y < BOARD_SIZE; y += 1) {
       element("text", { x: LEFT + y * CELL + CELL / 2, y: TOP - 20, "text-anchor": "middle",
@@ -199,7 +201,7 @@
       }
       let kind = "waiting";
       if (isReached) {
-        kind = value >= DARK_FROM ? "reached dark" : "reached";
+        kind = "reached";
       } else if (step === last()) {
         kind = "unreached";
       }
@@ -243,7 +245,11 @@
       }
       const { route } = search;
       for (let order = 1; order < route.length; order += 1) {
-        const [x1, y1, x2, y2] = ends(route[order - 1], route[order]);
+        let [x1, y1, x2, y2] = ends(route[order - 1], route[order]);
+        if (order === route.length - 1) {
+          // The last arrow stops at the edge of the target's square, short of its ring and mark.
+          [x2, y2] = [x1 + (x2 - x1) * SHORT_OF_TARGET, y1 + (y2 - y1) * SHORT_OF_TARGET];
+        }
         element("line", { class: "route-move", "data-from": name(route[order - 1]),
           "data-to": name(route[order]), "data-order": String(order), x1, y1, x2, y2,
           "marker-end": "url(#route-head)" }, routeMoves);

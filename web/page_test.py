@@ -40,6 +40,8 @@ LIMIT = 10  # seconds for the page or the program to get where it must
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
+SECOND_PROMPT = "Zadej y souradnici kone: "
+END_LINE = "Konec programu, navratovy kod "
 LAST_PROMPT = "Zadej y souradnici cile: "
 # What a keyboard types: printable ASCII, tabs and line ends.
 TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
@@ -160,6 +162,20 @@ def dialogue_cases(page):
 ROUTE_0_0_TO_3_3 = (CASES / "expected" / "route_0_0_to_3_3.txt").read_bytes()
 
 
+def ended_with(rows, status):
+    """Whether the last line on the screen says that the program ended with STATUS."""
+    written = [row for row in rows if row]
+    return written[-1:] == [f"{END_LINE}{status}"]
+
+
+def focused(page):
+    """What has the focus: an element's id, "terminal" for the terminal's input, or its tag."""
+    return page.driver.execute_script(
+        "const at = document.activeElement;"
+        " return at.classList.contains('xterm-helper-textarea') ? 'terminal'"
+        " : at.id || at.tagName.toLowerCase()")
+
+
 def final_wait_and_restart(page):
     failures = []
     page.open()
@@ -177,21 +193,19 @@ def final_wait_and_restart(page):
     if page.state() != "waiting":
         failures.append(f"Enter alone ended the final wait: the state is {page.state()}")
     restart = page.driver.find_element(By.ID, "restart")
-    if restart.is_enabled():
-        failures.append("#restart is enabled while the program runs")
+    if not restart.is_enabled():
+        failures.append("#restart is not enabled while the program runs")
 
     page.type_line("x")
     page.wait_for(lambda: page.state() == "ended", "a key and Enter to end the final wait")
-    if not restart.is_enabled():
-        failures.append("#restart is not enabled once the program has ended")
+    failures += screen_shows(page, lambda rows: ended_with(rows, 0),
+                             "the terminal to say, last, that the program ended with status 0")
 
     restart.click()
     page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
     failures += screen_shows(
         page, lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
         "the restart to start on a clean screen")
-    if restart.is_enabled():
-        failures.append("#restart is still enabled once the program runs again")
     page.type_line("0 4 3 3")
     page.type_line("q")
     page.wait_for(lambda: page.state() == "ended", "the restarted program to end")
@@ -489,8 +503,9 @@ def terminal_keys(page):
     ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
         Keys.CONTROL).perform()
     page.wait_for(lambda: page.state() == "ended", "Ctrl-C to end the program")
-    failures += screen_shows(page, lambda rows: rows[2] == "Zadej x souradnici cile: 3^C",
-                             "Ctrl-C to write ^C")
+    failures += screen_shows(page, lambda rows: rows[2:4] == ["Zadej x souradnici cile: 3^C",
+                                                              END_LINE + "130"],
+                             "Ctrl-C to write ^C, then the end with status 130")
     prompts = FIRST_PROMPT + "Zadej y souradnici kone: Zadej x souradnici cile: "
     if page.transcript() != prompts.encode():
         failures.append(f"after Ctrl-C the program wrote {page.transcript()!r}")
@@ -502,40 +517,322 @@ def terminal_keys(page):
     return failures
 
 
-def phone(url, profile):
-    """The page on a phone's screen, with touch."""
+def keyboard_way_out(page):
+    """Tab stays in the terminal; Esc, then Tab, leaves it for the next control, and every
+    control is reached by Tab and left again by Shift-Tab, back into the terminal."""
     failures = []
-    driver = served_page.browser(profile, 360, 640, phone=True)
+    type_dialogue(page, (0, 0, 3, 3))
+    page.type(Keys.TAB)
+    if focused(page) != "terminal":
+        failures.append(f"Tab alone moved the focus to {focused(page)}")
+    page.type(Keys.BACKSPACE + Keys.ESCAPE + Keys.TAB)
+    reached = [focused(page)]
+    controls = ["restart", "step-back", "step-play", "layer-back"]  # the enabled ones, in order
+    for _ in controls[1:]:
+        page.type(Keys.TAB)
+        reached.append(focused(page))
+    if reached != controls:
+        failures.append(f"Esc, then Tab, and Tab again reached {reached}, not {controls}")
+    for _ in controls:
+        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+    if focused(page) != "terminal":
+        failures.append(f"Shift-Tab back from #restart reached {focused(page)}, not the terminal")
+    page.type_line("q")
+    page.wait_for(lambda: page.state() == "ended", "the key after Esc to end the program")
+    if page.transcript() != ROUTE_0_0_TO_3_3:
+        failures.append(f"Esc reached the program: it wrote {page.transcript()!r}")
+    return failures
+
+
+# Each: what is typed at the first prompt, the keys after it, and what the screen's first row and
+# the program then show.
+EDITING_CASES = (
+    ("Backspace back across a wrapped row", "1234567890123456789", Keys.BACKSPACE * 19 + "0",
+     FIRST_PROMPT + "0"),
+    ("Backspace over characters two columns wide", "1\u6f22\u5b57", Keys.BACKSPACE * 2,
+     FIRST_PROMPT + "1"),
+    ("Backspace over a Tab", "\t", Keys.BACKSPACE + "0", FIRST_PROMPT + "0"),
+    ("Backspace over a wide character at a wrapped row's end", "123456789012345\u6f22",
+     Keys.BACKSPACE * 16 + "1", FIRST_PROMPT + "1"),
+)
+
+
+def line_editing(page):
+    """Backspace rubs out on the screen exactly what it rubs out of the line."""
+    failures = []
+    for name, typed, keys, first_row in EDITING_CASES:
+        page.open()
+        page.type(typed)
+        page.type(keys)
+        page.type(Keys.ENTER)
+        page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
+                      f"{name}: the second prompt")
+        found = screen_shows(page, lambda rows: rows[:3] == [first_row, SECOND_PROMPT.rstrip(),
+                                                             ""], "the edited line alone")
+        failures += [f"{name}: {failure}" for failure in found]
+    return failures
+
+
+def inserted_text(page):
+    """Text that arrives without keys, as an emoji picker or dictation inserts it, is echoed and
+    handed on as typed."""
+    page.open()
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": "3"})
+    failures = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "3",
+                            "the inserted 3 on the screen")
+    page.type(Keys.ENTER)
+    page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
+                  "the inserted 3 to be handed on")
+    for number in ("3", "0", "0"):
+        page.type_line(number)
+    page.wait_for(lambda: page.state() == "waiting" and b"Jdi" in page.transcript(),
+                  "the route from (3 ; 3)")
+    if b"(1 ; 2)\nJdi na pole: (3 ; 3)" not in page.transcript():
+        failures.append(f"the program did not read the inserted 3: {page.transcript()!r}")
+    return failures
+
+
+def press_restart(page, how):
+    restart = page.driver.find_element(By.ID, "restart")
+    if how == "a click":
+        restart.click()
+    elif how == "a double click":
+        ActionChains(page.driver).double_click(restart).perform()
+    else:
+        page.driver.execute_script("arguments[0].focus()", restart)
+        restart.send_keys(Keys.ENTER if how == "Enter" else Keys.SPACE)
+
+
+def znovu(page):
+    """Znovu at any time: during a run it ends the program and starts afresh; however it is
+    pressed, the next key goes to the new program."""
+    failures = []
+    for how in ("a click", "a double click", "Enter", "Space"):
+        page.open()
+        page.type_line("1")
+        page.type("2")  # typed, not handed on: gone with the program
+        page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()), "prompt 2")
+        press_restart(page, how)
+        page.wait_for(lambda: page.transcript() == FIRST_PROMPT.encode() and
+                      page.state() == "waiting", f"{how} on Znovu to start afresh")
+        found = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT.rstrip() and
+                             not any(rows[1:]), "a clean screen")
+        if focused(page) != "terminal":
+            found.append(f"the focus is on {focused(page)}, not in the terminal")
+        page.type("1 2 1 2" + Keys.ENTER)  # no wait for the terminal: the key goes straight in
+        page.type_line("q")
+        page.wait_for(lambda: page.state() == "ended", "the new program to end")
+        same = (CASES / "expected" / "same_square_1_2.txt").read_bytes()
+        if page.transcript() != same:
+            found.append(f"the new program wrote {page.transcript()!r}")
+        found += screen_shows(page, lambda rows: ended_with(rows, 0), "the end line")
+        failures += [f"{how}: {failure}" for failure in found]
+    return failures
+
+
+def contrast_ratio(first, second):
+    def luminance(colour):
+        channels = [int(value) / 255 for value in re.findall(r"\d+", colour)[:3]]
+        linear = [value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+                  for value in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(first), luminance(second)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+# Every mark the board draws on a square, and what colours it: lines and rings by their stroke,
+# letters and digits by their fill.
+MARK_COLOURS = """
+const board = document.getElementById('board');
+const of = (selector, property) => Array.from(board.querySelectorAll(selector),
+  (at) => [selector, getComputedStyle(at)[property]]);
+return {
+  squares: of('[data-square] rect:first-child', 'fill').map(([, fill]) => fill),
+  marks: [].concat(of('.try-move', 'stroke'), of('.tree-move', 'stroke'),
+    of('.route-move', 'stroke'), of('.target-ring', 'stroke'), of('.badge circle', 'stroke'),
+    of('.taken rect:first-child', 'stroke'), of('.mark', 'fill'),
+    of('marker path', 'fill')),
+  counts: of('.reached .count', 'fill'),
+  last: Array.from(board.querySelectorAll('.route-move'), (at) => ['x2', 'y2'].map(
+    (end) => Number(at.getAttribute(end)))).pop(),
+  ring: (() => { const r = board.querySelector('[data-mark~="target"] .target-ring');
+    return [r.x.baseVal.value, r.y.baseVal.value, r.width.baseVal.value,
+      r.height.baseVal.value]; })(),
+};
+"""
+
+
+def colours(page):
+    """Every arrow, ring and mark stands out at least 3 to 1 from every square colour it can
+    lie on, and every count 4.5 to 1; the route's last arrow stops short of the target's ring."""
+    failures = []
+    fills, marks, counts = set(), set(), set()
+    for step in (0, 5, None):  # the knight alone, a step with every kind of try, the last
+        type_dialogue(page, (0, 0, 3, 0))
+        back = page.driver.find_element(By.ID, "step-back")
+        while step is not None and board(page)["step"] != str(step):
+            back.click()
+        drawn = page.driver.execute_script(MARK_COLOURS)
+        fills |= set(drawn["squares"])
+        marks |= {tuple(mark) for mark in drawn["marks"]}
+        counts |= {colour for _, colour in drawn["counts"]}
+    if len(fills) < 7:
+        failures.append(f"the squares show only the colours {sorted(fills)}")
+    for fill in sorted(fills):
+        for kind, colour in sorted(marks):
+            if contrast_ratio(fill, colour) < 3:
+                failures.append(f"{kind} ({colour}) on {fill}: "
+                                f"{contrast_ratio(fill, colour):.2f} to 1")
+        for colour in counts:
+            if contrast_ratio(fill, colour) < 4.5:
+                failures.append(f"a count ({colour}) on {fill}: "
+                                f"{contrast_ratio(fill, colour):.2f} to 1")
+    x, y = drawn["last"]
+    left, top, width, height = drawn["ring"]
+    margin = 3  # the arrowhead's tip beyond the line's end
+    if left - margin < x < left + width + margin and top - margin < y < top + height + margin:
+        failures.append(f"the route's last arrow ends at ({x}, {y}), on the target's ring")
+    return failures[:FAILED_CASES_SHOWN * 2]
+
+
+def projector(url, profile):
+    """At 1920 by 1080 the board is at least 480 pixels wide, and the board, its step buttons and
+    the terminal end within the first 1080 pixels."""
+    failures = []
+    driver = served_page.browser(profile)
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+        page = Page(driver, url)
+        type_dialogue(page, (0, 0, 3, 0))
+        box = driver.execute_script(
+            "const at = (selector) => document.querySelector(selector).getBoundingClientRect();"
+            " return {board: at('#board').width, ends: Object.fromEntries(['#board',"
+            " '#step-back', '#step-forward', '#terminal'].map((s) => [s, at(s).bottom]))}")
+        if box["board"] < 480:
+            failures.append(f"at 1920 by 1080 the board is {box['board']} px wide")
+        failures += [f"at 1920 by 1080 {what} ends at {bottom} px" for what, bottom in
+                     box["ends"].items() if bottom > 1080]
+    finally:
+        driver.quit()
+    return failures
+
+
+def tap(driver, element):
+    box = driver.execute_script(
+        "const r = arguments[0].getBoundingClientRect(); return [r.x + 20, r.y + 10];", element)
+    point = [{"x": box[0], "y": box[1]}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                         "touchPoints": point})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+# Where, on a phone, the board, its step buttons and the terminal's cursor line stand.
+PHONE_LAYOUT = """
+const at = (selector) => document.querySelector(selector).getBoundingClientRect();
+const rows = Array.from(document.querySelectorAll('#terminal .xterm-rows > div'));
+const cursor = rows.find((row) => row.querySelector('.xterm-cursor')) || rows[rows.length - 1];
+return {width: document.documentElement.scrollWidth, screen: [innerWidth, innerHeight],
+  board: [at('#board').top, at('#board').bottom, at('#board').right],
+  buttons: Math.max(at('#step-back').bottom, at('#step-forward').bottom),
+  cursor: cursor.getBoundingClientRect().top};
+"""
+
+
+def phone_layout(driver, moment):
+    layout = driver.execute_script(PHONE_LAYOUT)
+    width, height = layout["screen"]
+    top, bottom, right = layout["board"]
+    failures = []
+    if layout["width"] > width or right > width:
+        failures.append(f"at {width} px the page is {layout['width']} px wide and the board"
+                        f" ends at {right} px")
+    if layout["buttons"] - top > height:
+        failures.append(f"the board and its step buttons take {layout['buttons'] - top} px,"
+                        f" more than the screen's {height}")
+    if bottom - layout["cursor"] > height:
+        failures.append(f"from the terminal's cursor line to the board's end is"
+                        f" {bottom - layout['cursor']} px, more than the screen's {height}")
+    return [f"{moment}: {failure}" for failure in failures]
+
+
+# Counts how often the terminal's screen and rows change their style (their size, their font)
+# within a moment after a resize event of the same width.
+SAME_WIDTH_RESIZE = """
+const done = arguments[arguments.length - 1];
+let changes = 0;
+const watch = new MutationObserver((seen) => { changes += seen.length; });
+for (const part of ['.xterm-screen', '.xterm-rows', '.xterm-screen canvas']) {
+  for (const at of document.querySelectorAll('#terminal ' + part)) {
+    watch.observe(at, {attributes: true, attributeFilter: ['style', 'width', 'height']});
+  }
+}
+window.dispatchEvent(new Event('resize'));
+setTimeout(() => { watch.disconnect(); done(changes); }, 300);
+"""
+TERMINAL_FIT = """
+const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect().width;
+return [screen, document.querySelector('.terminal-pane').clientWidth];
+"""
+
+
+def resizes(driver):
+    """A resize that leaves the width as it was changes nothing in the terminal; a narrower
+    screen refits its font to the new width."""
+    failures = []
+    changes = driver.execute_async_script(SAME_WIDTH_RESIZE)
+    if changes:
+        failures.append(f"a resize to the same width changed the terminal {changes} times")
+    before = driver.execute_script(TERMINAL_FIT)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 300, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+    try:
+        deadline = time.monotonic() + SCREEN_LIMIT
+        while time.monotonic() < deadline:
+            screen, room = driver.execute_script(TERMINAL_FIT)
+            if room < before[1] and screen <= room:
+                break
+            time.sleep(0.05)
+        else:
+            failures.append(f"at 300 px the terminal is {screen} px wide in {room} px")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+def phone(url, profile):
+    """The page on a phone's screen, with touch: a tap focuses the terminal, the dialogue's lines
+    are unbroken, the page does not scroll sideways, the board fits one screen with its step
+    buttons and with the terminal's cursor line, and a tap on Znovu leaves the focus in the
+    terminal."""
+    failures = []
+    driver = served_page.browser(profile, 360, 740, phone=True)
     try:
         page = Page(driver, url)
         page.open()
+        failures += phone_layout(driver, "at the first prompt")
         driver.execute_script("document.activeElement.blur()")
-        terminal = driver.find_element(By.ID, "terminal")
-        box = driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect(); return [r.x + 20, r.y + 10];",
-            terminal)
-        point = [{"x": box[0], "y": box[1]}]
-        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
-                                                             "touchPoints": point})
-        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd",
-                                                             "touchPoints": []})
-        page.wait_for(lambda: driver.execute_script(
-            "return document.activeElement.classList.contains('xterm-helper-textarea')"),
-            "a tap to give the terminal the focus", 2)
+        tap(driver, driver.find_element(By.ID, "terminal"))
+        page.wait_for(lambda: focused(page) == "terminal", "a tap to give the terminal the focus",
+                      2)
         for number in (0, 0, 3, 0):
             page.type_line(str(number))
         expected = (CASES / "expected" / "route_0_0_to_3_0.txt").read_bytes()
         page.wait_for(lambda: page.transcript() == expected, "the longest route")
-        shown = [line.rstrip() for line in expected.decode("ascii").split("\n")
-                 if line.strip() and "Zadej" not in line]
-        failures += screen_shows(page, lambda rows: all(line in rows for line in shown),
-                                 "the dialogue's lines unbroken on a phone")
-        widths = driver.execute_script(
-            "return [document.documentElement.scrollWidth, window.innerWidth,"
-            " document.getElementById('board').getBoundingClientRect().right]")
-        if widths[0] > widths[1] or widths[2] > widths[1]:
-            failures.append(f"at 360 px the page is {widths[0]} px wide and the board ends at"
-                            f" {widths[2]} px")
+        table = [line.rstrip() for line in expected.decode("ascii").split("\n")
+                 if line.startswith("  ")]
+        failures += screen_shows(page, lambda rows: all(line in rows for line in table),
+                                 "the table's rows unbroken on a phone")
+        failures += phone_layout(driver, "after the longest route")
+        failures += resizes(driver)
+        restart = driver.find_element(By.ID, "restart")
+        driver.execute_script("arguments[0].scrollIntoView()", restart)
+        tap(driver, restart)
+        page.wait_for(lambda: page.state() == "waiting" and
+                      page.transcript() == FIRST_PROMPT.encode(), "a tap on Znovu to start afresh")
+        if focused(page) != "terminal":
+            failures.append(f"after a tap on Znovu the focus is on {focused(page)}")
         failures += [f"console: {message}" for message in console_messages(driver)]
     finally:
         driver.quit()
@@ -642,10 +939,12 @@ def main():
     try:
         page = Page(driver, url)
         for test in (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
-                     terminal_keys, accessibility):
+                     terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu,
+                     colours, accessibility):
             failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
         failures += check("phone", lambda: phone(url, f"{profile}/phone"))
+        failures += check("projector", lambda: projector(url, f"{profile}/projector"))
         failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
     finally:
         driver.quit()

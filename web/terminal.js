@@ -1,8 +1,12 @@
 // The page's terminal: it shows what the program writes and hands it what is typed, a line at a
 // time, as a terminal in its usual (canonical) mode does. What is typed is echoed at once and can
-// be rubbed out with Backspace (a Tab too, back to where it started); Enter hands the line, with
-// its line end, to the program; Ctrl-D hands on a line without a line end, or, on an empty line,
-// ends the input; Ctrl-C writes ^C and ends the program, as an interrupt does.
+// be rubbed out with Backspace, on the screen as in the line: across a wrapped row, over a
+// character two columns wide, back over a Tab. Enter hands the line, with its line end, to the
+// program; Ctrl-D hands on a line without a line end, or, on an empty line, ends the input;
+// Ctrl-C writes ^C and ends the program, as an interrupt does. Text that arrives without keys (an
+// emoji picker, dictation, some input methods) is taken as typed. Tab is the program's: Esc, then
+// Tab or Shift-Tab, moves the focus out of the terminal. When the program ends, the terminal says
+// so in a line of its own, with the exit status. Znovu ends a running program and starts afresh.
 //
 // document.body.dataset.state says where the program is: "running", "waiting" (for input, with
 // nothing typed left over), or "ended" once main has returned or was interrupted, and then
@@ -16,12 +20,14 @@
   const END_OF_INPUT = "\x04";
   const INTERRUPT = "\x03";
   const BACKSPACE = "\x7f";
-  const TAB_STOP = 8;
   // Room for the dialogue's longest line (34 characters) and what is typed after a prompt; few
   // enough columns for a phone's width at a font size that can still be read.
   const COLUMNS = 40;
+  // Fewer rows on a narrow screen, so that a phone shows the cursor's line and the board at once.
+  const ROWS = window.matchMedia("(max-width: 600px)").matches ? 12 : 24;
   const LARGEST_FONT = 15;
   const SMALLEST_FONT = 8;
+  const MODIFIERS = ["Shift", "Control", "Alt", "Meta", "AltGraph"];
   const encoder = new TextEncoder();
   const board = window.knightRouteBoard;
 
@@ -43,7 +49,7 @@
 
     const terminal = new Terminal({
       cols: COLUMNS,
-      rows: 24,
+      rows: ROWS,
       scrollback: 100, // a dialogue is a few dozen lines
       convertEol: true, // the program ends its lines with LF alone
       cursorBlink: false,
@@ -56,25 +62,54 @@
     const container = document.getElementById("terminal");
     const restart = document.getElementById("restart");
 
-    // The largest font at which the terminal's columns fit the width the page gives it.
+    // The largest font at which the terminal's columns fit the width the page gives it, from the
+    // width at the font it has: the columns' width grows with the font size. Only a change of
+    // the room refits it.
+    let fittedRoom = null;
     function fitFont() {
       const screen = container.querySelector(".xterm-screen");
-      if (screen === null) {
-        return; // not opened yet: it fits itself once it is
-      }
       const room = container.parentElement.clientWidth;
-      let size = LARGEST_FONT;
-      if (terminal.options.fontSize !== size) {
-        terminal.options.fontSize = size;
+      if (screen === null || room === fittedRoom) {
+        return; // not opened yet, it fits itself once it is; or nothing to do
       }
-      while (size > SMALLEST_FONT && screen.getBoundingClientRect().width > room) {
-        size -= 1;
+      fittedRoom = room;
+      const perPixel = screen.getBoundingClientRect().width / terminal.options.fontSize;
+      const size = Math.max(SMALLEST_FONT, Math.min(LARGEST_FONT, Math.floor(room / perPixel)));
+      if (terminal.options.fontSize !== size) {
         terminal.options.fontSize = size;
       }
     }
     window.addEventListener("resize", fitFont);
     // A tap gives the terminal the focus, so that a phone opens its keyboard.
     container.addEventListener("click", () => terminal.focus());
+
+    // Everything goes to the screen in turn, each once the one before it is drawn into the
+    // terminal's buffer, so that an edit can look at where the cursor and the characters stand.
+    // Each step returns what to write when its turn comes.
+    let queue = Promise.resolve();
+    let echoed = null; // the character echoed last, until the cursor's place after it is known
+    function inOrder(step) {
+      queue = queue.then(() => new Promise((drawn) => {
+        if (echoed !== null) {
+          echoed.end = cursor();
+          echoed = null;
+        }
+        terminal.write(step(), drawn);
+      }));
+    }
+    function write(data) {
+      inOrder(() => data);
+    }
+    function cursor() {
+      const buffer = terminal.buffer.active;
+      return { row: buffer.baseY + buffer.cursorY, column: buffer.cursorX };
+    }
+    // Moves the cursor to a row of the buffer and a column; a row that has scrolled out of
+    // sight is as far up as the cursor goes.
+    function moveTo({ row, column }) {
+      const onScreen = Math.max(0, row - terminal.buffer.active.baseY);
+      return `\x1b[${onScreen + 1};${column + 1}H`;
+    }
 
     let session = null;
 
@@ -86,8 +121,7 @@
     // process does, with its tables zeroed.
     function start() {
       const current = {
-        line: [],        // typed on the current line, not yet handed on: [character, columns]
-        column: 0,       // where the cursor stands, as the terminal counts it
+        line: [],        // typed on the current line, not yet handed on: { character, start, end }
         pending: [],     // handed on, not yet read by the program: byte arrays, null for the end
         handedOn: "",    // all that was handed on
         printed: "",     // everything the program wrote, a character for each byte
@@ -97,12 +131,11 @@
       };
       session = current;
       delete document.body.dataset.exitStatus;
-      restart.disabled = true;
       setState("running");
 
       createKnightRoute({
         knightRouteTakeInput(size) {
-          if (current.interrupted) {
+          if (current.interrupted || current !== session) {
             return "interrupt";
           }
           if (current.pending.length === 0) {
@@ -123,46 +156,65 @@
           return taken;
         },
         knightRouteShowOutput(bytes) {
-          const text = Array.from(bytes, (byte) => String.fromCharCode(byte)).join("");
-          current.printed += text;
-          current.column = columnAfter(current.column, text);
-          terminal.write(bytes);
+          if (current !== session) {
+            return; // a program that Znovu has ended
+          }
+          current.printed += Array.from(bytes, (byte) => String.fromCharCode(byte)).join("");
+          write(bytes);
           board.show(current.printed, current.handedOn, current.steps);
         },
         knightRouteShowStep(line) {
           current.steps.push(line);
         },
         onExit(status) {
-          document.body.dataset.exitStatus = String(status);
+          if (current !== session) {
+            return;
+          }
           current.ended = true;
+          inOrder(() => `${cursor().column > 0 ? "\r\n" : ""}Konec programu, navratovy kod ` +
+            `${status}\r\n`);
+          document.body.dataset.exitStatus = String(status);
           setState("ended");
-          restart.disabled = false;
         },
         print(text) { console.log(text); },
         printErr(text) { console.log(text); },
       });
     }
 
-    // Where the cursor stands once TEXT is written from COLUMN. Lines wrap at the last column.
-    function columnAfter(column, text) {
-      let at = column;
-      for (const character of text) {
-        if (character === "\n" || character === "\r") {
-          at = 0;
-        } else if (character === "\b") {
-          at = Math.max(0, at - 1);
-        } else if (character === "\t") {
-          at = Math.min(COLUMNS - 1, (Math.floor(at / TAB_STOP) + 1) * TAB_STOP);
-        } else {
-          at = at >= COLUMNS ? 1 : at + 1;
-        }
-      }
-      return at;
+    // Echoes a typed character and notes where the cursor stood before it and after it.
+    function echo(character) {
+      const typed = { character, start: null, end: null };
+      session.line.push(typed);
+      inOrder(() => {
+        typed.start = cursor();
+        echoed = typed;
+        return character;
+      });
     }
 
-    function echo(text) {
-      session.column = columnAfter(session.column, text);
-      terminal.write(text);
+    // Rubs out the last character typed: on the screen the columns it took, before where the
+    // cursor stood after it (the second column of a character two columns wide holds nothing
+    // of its own); then the cursor goes back to where the character started, or, where it
+    // started at a wrapped row's end, to the start of the next row, where a character would go.
+    function rubOut() {
+      const typed = session.line.pop();
+      if (typed === undefined) {
+        return;
+      }
+      inOrder(() => {
+        const { end } = typed;
+        let { start } = typed;
+        if (start.column >= COLUMNS) {
+          start = { row: start.row + 1, column: 0 };
+        }
+        if (typed.character === "\t") {
+          return moveTo(start);
+        }
+        const cell = terminal.buffer.active.getLine(end.row)?.getCell(end.column - 1);
+        const columns = cell && cell.getWidth() === 0 ? 2 : 1;
+        return moveTo({ row: end.row, column: end.column - columns }) + " ".repeat(columns) +
+          moveTo(start);
+      });
     }
 
     function handOn(text) {
@@ -173,20 +225,20 @@
     }
 
     function typedLine() {
-      return session.line.map(([character]) => character).join("");
+      return session.line.map(({ character }) => character).join("");
     }
 
     // As an interrupt at a terminal: what was typed and not yet read is thrown away, and the
     // program ends at once, the next time it looks for input.
     function interrupt() {
-      echo("^C\r\n");
+      write("^C\r\n");
       session.line = [];
       session.pending = [];
       session.interrupted = true;
       setState("running");
     }
 
-    terminal.onData((data) => {
+    function take(data) {
       if (session === null || session.ended) {
         return;
       }
@@ -198,16 +250,11 @@
           break;
         }
         if (character === "\r" || character === "\n") {
-          echo("\r\n");
+          write("\r\n");
           handOn(`${typedLine()}\n`);
           session.line = [];
         } else if (character === BACKSPACE || character === "\b") {
-          const rubbed = session.line.pop();
-          if (rubbed !== undefined) {
-            // Back over the columns that the character took: a Tab may have taken several.
-            const [typed, columns] = rubbed;
-            echo(typed === "\t" ? "\b".repeat(columns) : "\b \b");
-          }
+          rubOut();
         } else if (character === END_OF_INPUT) {
           if (session.line.length > 0) {
             handOn(typedLine());
@@ -219,15 +266,40 @@
         } else if (character === INTERRUPT) {
           interrupt();
         } else if (character === "\t" || character >= " ") {
-          const from = session.column;
           echo(character);
-          session.line.push([character, session.column - from]);
         }
       }
+    }
+    terminal.onData(take);
+
+    // Esc, then Tab or Shift-Tab, leaves the tab to the browser, which moves the focus on; Esc
+    // itself goes nowhere. Any other key in between makes the Tab the program's again.
+    let escaped = false;
+    terminal.attachCustomKeyEventHandler((event) => {
+      if (event.type !== "keydown") {
+        return !(escaped && event.key === "Tab");
+      }
+      if (event.key === "Escape") {
+        escaped = true;
+        return false;
+      }
+      if (event.key === "Tab" && escaped) {
+        escaped = false;
+        return false;
+      }
+      if (!MODIFIERS.includes(event.key)) {
+        escaped = false;
+      }
+      return true;
     });
 
+    // Znovu, at any time: a running program is ended where it stands, its screen cleared, and a
+    // new one started, with the focus in the terminal.
     restart.addEventListener("click", () => {
-      terminal.reset();
+      inOrder(() => {
+        terminal.reset();
+        return "";
+      });
       board.clear();
       start();
       terminal.focus();
@@ -244,6 +316,19 @@
     start();
     inTurn(() => terminal.open(container), () => {
       fitFont();
+      // Text inserted without a key, which xterm.js leaves in its text area while its
+      // screen-reader mode is on, is taken as typed; a key's own text has come as data already.
+      let keyed = false;
+      terminal.textarea.addEventListener("keydown", () => {
+        keyed = true;
+      });
+      terminal.textarea.addEventListener("input", (event) => {
+        if (!keyed && event.inputType === "insertText" && !event.isComposing && event.data) {
+          take(event.data);
+        }
+        keyed = false;
+      });
+      restart.disabled = false;
       terminal.focus();
     });
   }
