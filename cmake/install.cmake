@@ -24,31 +24,42 @@ if(WIN32)
     return()
 endif()
 
-# Before anything is installed, the folders that the install is about to make are noted, deepest
-# first, in install_folders.txt beside CMake's install_manifest.txt (which lists files alone), so
-# that an uninstall can remove them again: the folders of the files below and their parents.
-set(folders "")
-foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1"
-        "${CMAKE_INSTALL_DOCDIR}/docs")
-    while(NOT folder STREQUAL "" AND NOT folder STREQUAL "/")
-        list(APPEND folders "${folder}")
-        get_filename_component(folder "${folder}" DIRECTORY)
-    endwhile()
-endforeach()
-list(REMOVE_DUPLICATES folders)
-# A folder sorts after its parent, so the reverse order has every folder before its parent.
-list(SORT folders ORDER DESCENDING)
+# Before anything is installed, the folders that the install is about to make are noted, the
+# prefix and its parents among them where they are new, deepest first; once everything is, the
+# install is recorded for `cmake --build BUILD --target uninstall` (uninstall.cmake): the
+# DESTDIR, each file with its SHA-256, and those folders. Both are the last install's, and an
+# install over one that is still recorded keeps the folders that one made.
+set(KNIGHT_ROUTE_INSTALL_RECORD "${PROJECT_BINARY_DIR}/install_record.txt")
 string(CONFIGURE [[
-    set(made "")
-    foreach(folder IN ITEMS @folders@)
+    set(knight_route_made "")
+    foreach(folder IN ITEMS "@CMAKE_INSTALL_BINDIR@" "@CMAKE_INSTALL_MANDIR@/man1"
+            "@CMAKE_INSTALL_DOCDIR@/docs")
         if(NOT IS_ABSOLUTE "${folder}")
             set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
         endif()
-        if(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
-            string(APPEND made "$ENV{DESTDIR}${folder}\n")
-        endif()
+        cmake_path(NORMAL_PATH folder)
+        string(REGEX REPLACE "(.)/+$" "\\1" folder "${folder}") # no trailing slash
+        # The root stays, and so does DESTDIR's own folder, which the install may make.
+        cmake_path(GET folder ROOT_PATH root)
+        while(NOT folder STREQUAL root AND NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+            list(APPEND knight_route_made "${folder}")
+            cmake_path(GET folder PARENT_PATH folder)
+        endwhile()
     endforeach()
-    file(WRITE "@PROJECT_BINARY_DIR@/install_folders.txt" "${made}")
+    if(EXISTS "@KNIGHT_ROUTE_INSTALL_RECORD@")
+        file(STRINGS "@KNIGHT_ROUTE_INSTALL_RECORD@" earlier)
+        list(GET earlier 0 earlier_destdir)
+        if(earlier_destdir STREQUAL "destdir=$ENV{DESTDIR}")
+            foreach(line IN LISTS earlier)
+                if(line MATCHES "^folder=(.*)$")
+                    list(APPEND knight_route_made "${CMAKE_MATCH_1}")
+                endif()
+            endforeach()
+        endif()
+    endif()
+    list(REMOVE_DUPLICATES knight_route_made)
+    # A folder sorts after its parent, so the reverse order has every folder before its parent.
+    list(SORT knight_route_made ORDER DESCENDING)
 ]] record_folders @ONLY)
 install(CODE "${record_folders}")
 
@@ -82,3 +93,21 @@ install(FILES "${PROJECT_BINARY_DIR}/copyright" "${PROJECT_BINARY_DIR}/changelog
     DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${KNIGHT_ROUTE_NOTES} DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs" COMPONENT debian
     EXCLUDE_FROM_ALL)
+
+string(CONFIGURE [[
+    set(record "destdir=$ENV{DESTDIR}\n")
+    foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+        file(SHA256 "$ENV{DESTDIR}${installed}" sum)
+        string(APPEND record "file=${sum} ${installed}\n")
+    endforeach()
+    foreach(folder IN LISTS knight_route_made)
+        string(APPEND record "folder=${folder}\n")
+    endforeach()
+    file(WRITE "@KNIGHT_ROUTE_INSTALL_RECORD@" "${record}")
+]] record_install @ONLY)
+install(CODE "${record_install}")
+add_custom_target(uninstall
+    COMMAND "${CMAKE_COMMAND}" "-DRECORD=${KNIGHT_ROUTE_INSTALL_RECORD}"
+        -P "${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake"
+    COMMENT "Removing what the last install put"
+    VERBATIM)
