@@ -1,28 +1,38 @@
 #!/usr/bin/env python3
-"""Benchmark: how soon the web page shows its first prompt. Serves the unpacked page from
-127.0.0.1 with gzip and loads it cold LOADS times, in one headless Chromium whose cache is
-emptied before each load, after a first load that only starts the browser's processes; each
-load's figure is the time from the start of the navigation to the first frame in which the
-terminal's rows show the first prompt. Prints every load and the median.
+"""Benchmark: how soon the web page shows its first prompt, against its floor. The floor is a page
+with xterm.js's module build alone, the same files that the page ships, opening the page's
+terminal and writing the first prompt: everything on the way to the page's first prompt runs in
+series on the main thread, and the terminal alone is what no page with it can beat.
+
+Serves both from 127.0.0.1 with gzip and loads each cold LOADS times, in turns, in one headless
+Chromium whose cache is emptied before each load, after a first load of each that only starts
+the browser's processes; each load's figure is the time from the start of the navigation to the
+first frame in which the terminal's rows show the first prompt. Prints every load, both medians
+and their ratio, which holds on a busy machine where the times themselves do not.
 
     bench/first_prompt.py PAGE_FOLDER [--check]
 
---check: also fail when the median is more than LIMIT_MS. Needs Debian's chromium,
-chromium-driver and python3-selenium; run it with Debian's /usr/bin/python3.
+--check: also fail when the page's median is more than LIMIT_RATIO times the floor's. Needs
+Debian's chromium, chromium-driver and python3-selenium, and `npm ci` in web/; run it with
+Debian's /usr/bin/python3.
 """
 
 import pathlib
+import re
 import statistics
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
+SOURCE = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(SOURCE / "web"))
 import served_page  # pylint: disable=wrong-import-position
 
-LOADS = 5
-LIMIT_MS = 300
+XTERM = SOURCE / "web" / "node_modules" / "@xterm" / "xterm"
+LOADS = 7
+LIMIT_RATIO = 1.25
 TIMEOUT_S = 10
+PROMPT = "Zadej x souradnici kone: "
 # Runs in the page before its own scripts: notes the first frame that shows the prompt.
 WATCH = """
 (function watch() {
@@ -34,6 +44,40 @@ WATCH = """
   requestAnimationFrame(watch);
 }());
 """
+FLOOR_PAGE = """<!DOCTYPE html>
+<html lang="cs">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>knight-route's floor</title>
+<link rel="icon" href="data:,">
+<script type="module" src="floor.js"></script>
+<link rel="stylesheet" href="xterm.css">
+</head>
+<body><div id="terminal"></div></body>
+</html>
+"""
+# The page's terminal, as terminal.js makes it, writing the first prompt.
+FLOOR_SCRIPT = """
+const terminal = new Terminal({ cols: 40, rows: 24, scrollback: 100, convertEol: true,
+  cursorBlink: false, fontFamily: "monospace", fontSize: 15, screenReaderMode: true,
+  theme: { background: "#ffffff", foreground: "#000000", cursor: "#000000" } });
+terminal.open(document.getElementById("terminal"));
+terminal.write("%s");
+""" % PROMPT
+
+
+def make_floor(folder):
+    """The floor page in FOLDER: xterm.js's module build joined with the script that uses it, as
+    the page's build joins its scripts."""
+    module = (XTERM / "lib" / "xterm.mjs").read_text()
+    joined, found = re.subn(r"export ?\{([A-Za-z_$][A-Za-z0-9_$]*) as Terminal\};",
+                            r"const Terminal = \1;", module)
+    if found != 1:
+        sys.exit(f"bench: {XTERM}/lib/xterm.mjs does not export Terminal as expected")
+    (folder / "floor.js").write_text(joined + FLOOR_SCRIPT)
+    (folder / "xterm.css").write_text((XTERM / "css" / "xterm.css").read_text())
+    (folder / "index.html").write_text(FLOOR_PAGE)
 
 
 def first_prompt(driver, url):
@@ -46,18 +90,24 @@ def first_prompt(driver, url):
         if shown is not None:
             return shown
         if time.monotonic() > deadline:
-            sys.exit(f"bench: no first prompt within {TIMEOUT_S} s")
+            sys.exit(f"bench: no first prompt within {TIMEOUT_S} s at {url}")
         time.sleep(0.05)
 
 
-def loads(url):
+def loads(urls):
+    """For each of URLS, the time of each of its LOADS loads, the loads taken in turns."""
     with tempfile.TemporaryDirectory(prefix="knight-route-bench-") as profile:
         driver = served_page.browser(profile)
         try:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
-            first_prompt(driver, url)  # starts the renderer and the rest of the browser
-            return [first_prompt(driver, url) for _ in range(LOADS)]
+            for url in urls:
+                first_prompt(driver, url)  # starts the renderer and the rest of the browser
+            times = [[] for _ in urls]
+            for _ in range(LOADS):
+                for url, taken in zip(urls, times):
+                    taken.append(first_prompt(driver, url))
+            return times
         finally:
             driver.quit()
 
@@ -68,16 +118,24 @@ def main():
     folders = [argument for argument in arguments if argument != "--check"]
     if len(folders) != 1 or not (pathlib.Path(folders[0]) / "index.html").is_file():
         sys.exit("usage: bench/first_prompt.py PAGE_FOLDER [--check]")
-    server, url = served_page.serve(pathlib.Path(folders[0]).resolve())
-    try:
-        times = loads(url)
-    finally:
-        server.shutdown()
-    median = statistics.median(times)
-    print("first prompt after navigation start, ms: " +
-          ", ".join(f"{time:.0f}" for time in times) + f"; median {median:.0f}")
-    if check and median > LIMIT_MS:
-        sys.exit(f"bench: the median first prompt is {median:.0f} ms, more than {LIMIT_MS} ms")
+    with tempfile.TemporaryDirectory(prefix="knight-route-floor-") as floor:
+        make_floor(pathlib.Path(floor))
+        servers = [served_page.serve(pathlib.Path(folder).resolve())
+                   for folder in (folders[0], floor)]
+        try:
+            page, bare = loads([url for _, url in servers])
+        finally:
+            for server, _ in servers:
+                server.shutdown()
+    medians = [statistics.median(times) for times in (page, bare)]
+    ratio = medians[0] / medians[1]
+    for name, times, median in (("page", page, medians[0]), ("floor", bare, medians[1])):
+        print(f"first prompt of the {name} after navigation start, ms: " +
+              ", ".join(f"{time:.0f}" for time in times) + f"; median {median:.0f}")
+    print(f"the page's median is {ratio:.2f} times the floor's")
+    if check and ratio > LIMIT_RATIO:
+        sys.exit(f"bench: the page's first prompt is {ratio:.2f} times the floor's, more than "
+                 f"{LIMIT_RATIO}")
 
 
 if __name__ == "__main__":

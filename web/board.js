@@ -32,6 +32,8 @@
   const LEFT = 56; // room for the labels x=0 to x=3, and a slot number beyond the board's edge
   const TOP = 40; // room for the labels y=0 to y=3, and the same
   const EDGE = 18; // room for a slot number beyond the right and the bottom edge
+  // index.html gives the SVG its viewBox, LEFT + 4 CELL + EDGE wide and TOP + 4 CELL + EDGE high,
+  // so that the page keeps the board's room before this script has drawn it.
   const OUTSIDE = 9; // how far beyond the edge a move off the board has its slot number
   const PLAY_STEP_MS = 500;
   // Lighter for fewer moves, deeper for more; light enough all of them that every line and mark
@@ -108,8 +110,6 @@
     const opposite = { "step-back": "step-forward", "step-forward": "step-back",
       "layer-back": "layer-forward", "layer-forward": "layer-back" };
 
-    svg.setAttribute("viewBox", `0 0 ${LEFT + BOARD_SIZE * CELL + EDGE} ` +
-      `${TOP + BOARD_SIZE * CELL + EDGE}`);
     const defs = element("defs", {}, svg);
     arrowHead(defs, "route-head", ROUTE, 5);
     arrowHead(defs, "try-head", "#000", 6);
@@ -402,6 +402,10 @@
     };
   }
 
-  window.knightRouteBoard = createBoard();
-  window.knightRouteBoard.clear();
+  // terminal.js makes the board once the terminal shows the first prompt, which comes first.
+  window.createKnightRouteBoard = () => {
+    const board = createBoard();
+    board.clear();
+    return board;
+  };
 }());

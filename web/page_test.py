@@ -696,6 +696,23 @@ def colours(page):
     return failures[:FAILED_CASES_SHOWN * 2]
 
 
+def any_server(folder, profile):
+    """A server that sends the WebAssembly as application/octet-stream, as many do: the page
+    still runs the program."""
+    server, url = served_page.serve(folder, "application/octet-stream")
+    driver = served_page.browser(profile)
+    try:
+        page = Page(driver, url)
+        type_dialogue(page, (0, 0, 3, 3))
+        failures = [] if page.transcript() == ROUTE_0_0_TO_3_3 else [
+            f"served as application/octet-stream, the program wrote {page.transcript()!r}"]
+        failures += [f"console: {message}" for message in console_messages(driver)]
+    finally:
+        driver.quit()
+        server.shutdown()
+    return failures
+
+
 def projector(url, profile):
     """At 1920 by 1080 the board is at least 480 pixels wide, and the board, its step buttons and
     the terminal end within the first 1080 pixels."""
@@ -923,7 +940,8 @@ def main():
     for needed in (AXE, LIGHTHOUSE):
         if not needed.is_file():
             sys.exit(f"{needed} is missing: run `npm ci` in {WEB}")
-    server, url = served_page.serve(pathlib.Path(sys.argv[1]).resolve())
+    folder = pathlib.Path(sys.argv[1]).resolve()
+    server, url = served_page.serve(folder)
     profile = tempfile.mkdtemp(prefix="knight-route-chromium-")
     driver = served_page.browser(f"{profile}/desktop")
     failures = []
@@ -945,6 +963,7 @@ def main():
             failures += [f"console: {message}" for message in console_messages(driver)]
         failures += check("phone", lambda: phone(url, f"{profile}/phone"))
         failures += check("projector", lambda: projector(url, f"{profile}/projector"))
+        failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
         failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
     finally:
         driver.quit()

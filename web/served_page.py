@@ -27,6 +27,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     compressed = {}
     compressed_lock = threading.Lock()
 
+    def __init__(self, *args, wasm_type="application/wasm", **kwargs):
+        self.wasm_type = wasm_type
+        super().__init__(*args, **kwargs)
+
+    def guess_type(self, path):
+        return self.wasm_type if str(path).endswith(".wasm") else super().guess_type(path)
+
     def log_message(self, format, *args):  # pylint: disable=redefined-builtin
         pass
 
@@ -55,9 +62,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(body)
 
 
-def serve(folder):
-    """Serves FOLDER on a free port of 127.0.0.1 until shutdown(); the URL of its index.html."""
-    handler = functools.partial(Handler, directory=str(folder))
+def serve(folder, wasm_type="application/wasm"):
+    """Serves FOLDER on a free port of 127.0.0.1 until shutdown(), its WebAssembly as WASM_TYPE;
+    the URL of its index.html."""
+    handler = functools.partial(Handler, directory=str(folder), wasm_type=wasm_type)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"

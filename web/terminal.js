@@ -29,7 +29,16 @@
   const SMALLEST_FONT = 8;
   const MODIFIERS = ["Shift", "Control", "Alt", "Meta", "AltGraph"];
   const encoder = new TextEncoder();
-  const board = window.knightRouteBoard;
+
+  // The program's WebAssembly module, once compile.js, which may run before this script or after
+  // it, has compiled it.
+  function compiledProgram() {
+    if (self.knightRouteWasm) {
+      return self.knightRouteWasm;
+    }
+    return new Promise((started) => self.addEventListener("knight-route-wasm",
+      () => started(self.knightRouteWasm), { once: true }));
+  }
 
   // Each step in a task of its own, so that the page answers between them while it loads.
   function inTurn(...steps) {
@@ -112,6 +121,11 @@
     }
 
     let session = null;
+    let board = null; // made once the first prompt is on the screen
+
+    function showBoard() {
+      board?.show(session.printed, session.handedOn, session.steps);
+    }
 
     function setState(state) {
       document.body.dataset.state = state;
@@ -134,6 +148,12 @@
       setState("running");
 
       createKnightRoute({
+        // The module that compile.js compiled, instantiated anew for each run.
+        instantiateWasm(imports, instantiated) {
+          compiledProgram().then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => instantiated(instance));
+          return {};
+        },
         knightRouteTakeInput(size) {
           if (current.interrupted || current !== session) {
             return "interrupt";
@@ -161,7 +181,7 @@
           }
           current.printed += Array.from(bytes, (byte) => String.fromCharCode(byte)).join("");
           write(bytes);
-          board.show(current.printed, current.handedOn, current.steps);
+          showBoard();
         },
         knightRouteShowStep(line) {
           current.steps.push(line);
@@ -221,7 +241,7 @@
       session.pending.push(encoder.encode(text));
       session.handedOn += text;
       setState("running");
-      board.show(session.printed, session.handedOn, session.steps);
+      showBoard();
     }
 
     function typedLine() {
@@ -300,7 +320,7 @@
         terminal.reset();
         return "";
       });
-      board.clear();
+      board?.clear();
       start();
       terminal.focus();
     });
@@ -330,6 +350,9 @@
       });
       restart.disabled = false;
       terminal.focus();
+    }, () => {
+      board = window.createKnightRouteBoard();
+      showBoard();
     });
   }
 

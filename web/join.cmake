@@ -1,0 +1,21 @@
+# Joins the page's scripts into the one that the page loads, page.js, in this order: xterm.js's
+# ES module build, with its export of Terminal turned into a name of the module's own, the
+# program's glue from Emscripten, then the page's own scripts. One module, loaded deferred, so
+# that the browser fetches and evaluates one script and no name leaks into the page.
+#
+#   cmake -DOUTPUT=page.js -DXTERM=xterm.mjs -DPARTS="glue.js;a.js;b.js" -P join.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${XTERM}" xterm)
+string(REGEX REPLACE "export ?{([A-Za-z_$][A-Za-z0-9_$]*) as Terminal};" "const Terminal = \\1;"
+    joined "${xterm}")
+if(joined STREQUAL xterm)
+    message(FATAL_ERROR "${XTERM} does not end by exporting Terminal as this build expects")
+endif()
+# The source map is not shipped.
+string(REGEX REPLACE "\n//# sourceMappingURL=[^\n]*" "" joined "${joined}")
+foreach(part IN LISTS PARTS)
+    file(READ "${part}" text)
+    string(APPEND joined "\n${text}")
+endforeach()
+file(WRITE "${OUTPUT}" "${joined}")
