@@ -151,7 +151,8 @@
         // The module that compile.js compiled, instantiated anew for each run.
         instantiateWasm(imports, instantiated) {
           compiledProgram().then((module) => WebAssembly.instantiate(module, imports))
-            .then((instance) => instantiated(instance));
+            .then((instance) => instantiated(instance),
+              (error) => write(`Program nelze spustit (the program cannot start): ${error}\r\n`));
           return {};
         },
         knightRouteTakeInput(size) {
