@@ -97,7 +97,19 @@
     return group;
   }
 
+  // A swatch for each count, with the count on it, under the board.
+  function drawLegend() {
+    const legend = document.getElementById("heat-legend");
+    HEAT.forEach((fill, count) => {
+      const swatch = element("g", { "data-count": String(count) }, legend);
+      element("rect", { x: count * 30 + 1, y: 1, width: 28, height: 22, rx: 3, fill }, swatch);
+      element("text", { x: count * 30 + 15, y: 17, "text-anchor": "middle" }, swatch)
+        .textContent = String(count);
+    });
+  }
+
   function createBoard() {
+    drawLegend();
     const svg = document.getElementById("board");
     const text = document.getElementById("board-text");
     const note = document.getElementById("board-note");

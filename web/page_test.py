@@ -15,6 +15,7 @@ Needs Debian's chromium, chromium-driver and python3-selenium.
 
 import functools
 import json
+import math
 import os
 import pathlib
 import re
@@ -42,6 +43,7 @@ FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
 SECOND_PROMPT = "Zadej y souradnici kone: "
 END_LINE = "Konec programu, navratovy kod "
+BEFORE_TABLE = "The board shows the search once the program has printed its table."
 LAST_PROMPT = "Zadej y souradnici cile: "
 # What a keyboard types: printable ASCII, tabs and line ends.
 TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
@@ -251,8 +253,64 @@ return {
   note: document.getElementById('board-note').textContent,
   buttons: Object.fromEntries(['step-back', 'step-play', 'step-forward', 'layer-back',
     'layer-forward'].map((id) => [id, !document.getElementById(id).disabled])),
+  play: document.getElementById('step-play').textContent,
+  // What a user sees: each square's box and fill, the letters of the marks and where they
+  // stand, where each line starts and ends, and the legend's colour for each count.
+  boxes: Object.fromEntries(Array.from(board.querySelectorAll('[data-square]'), (square) => {
+    const rect = square.querySelector('rect');
+    return [square.dataset.square, ['x', 'y', 'width', 'height'].map(
+      (name) => rect[name].baseVal.value).concat([rect.getAttribute('fill')])];
+  })),
+  letters: Array.from(board.querySelectorAll('.mark'), (mark) => [mark.textContent,
+    mark.x.baseVal[0].value, mark.y.baseVal[0].value]).filter(([text]) => text),
+  lines: Array.from(board.querySelectorAll('.route-move, .try-move, .tree-move'), (line) =>
+    [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
+      (end) => line[end].baseVal.value))),
+  legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
+    (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
 };
 """
+
+
+def drawing_failures(shown):
+    """What the board SHOWN draws otherwise than its data attributes say: a fill that is not the
+    legend's for the square's count, a letter off its square, a line that does not run from its
+    start's square towards its end's."""
+    failures = []
+    boxes = shown["boxes"]
+    x0, y0, width, _, _ = boxes["0 0"]
+    cell = boxes["0 1"][0] - x0
+
+    def centre(square):
+        x, y = map(int, square.split())
+        return x0 + y * cell + width / 2, y0 + x * cell + width / 2
+
+    for square in shown["squares"]:
+        *_, fill = boxes[square["square"]]
+        count = shown["shown"][square["square"]]
+        want = shown["legend"].get(count) if square["reached"] == "true" else "#ffffff"
+        if fill != want:
+            failures.append(f"square {square['square']} showing {count!r} is filled {fill},"
+                            f" not {want}")
+    marked = {name: square["square"] for square in shown["squares"]
+              for name in (square["mark"] or "").split()}
+    for text, x, y in shown["letters"]:
+        for letter, name in (("K", "knight"), ("T", "target")):
+            left, top, size, _, _ = boxes.get(marked.get(name, ""), (0, 0, -1, 0, 0))
+            if letter in text and not (left <= x <= left + size and top <= y <= top + size):
+                failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
+                                f" square {marked.get(name)}")
+    for start, end, x1, y1, x2, y2 in shown["lines"]:
+        (fx, fy), (tx, ty) = centre(start), centre(end)
+        left, top, size, _, _ = boxes[start]
+        drawn = math.atan2(y2 - y1, x2 - x1)
+        meant = math.atan2(ty - fy, tx - fx)
+        if not (left <= x1 <= left + size and top <= y1 <= top + size) or \
+                abs(math.remainder(drawn - meant, 2 * math.pi)) > 0.05 or \
+                math.hypot(x2 - fx, y2 - fy) > math.hypot(tx - fx, ty - fy):
+            failures.append(f"the line from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f})"
+                            f" to ({x2:.0f}, {y2:.0f})")
+    return failures
 
 
 def board(page):
@@ -286,6 +344,9 @@ def board_failures(shown, counts, route, typed, layer):
     want_moves = moves if layer == highest else []
     if shown["moves"] != want_moves:
         failures.append(f"at layer {layer} the arrows are {shown['moves']}, not {want_moves}")
+    if f"(layer {layer} of {highest})" not in shown["text"]:
+        failures.append(f"at layer {layer} the board says {shown['text']!r}")
+    failures += [f"at layer {layer} {failure}" for failure in drawing_failures(shown)]
     return failures
 
 
@@ -303,6 +364,18 @@ BOARD_CASES = (
     ("the longest route", (0, 0, 3, 0), "route_0_0_to_3_0"),
     ("a rejection", (0, 4, 3, 3), "rejected"),
 )
+
+
+def cleared(shown):
+    """What a board SHOWN keeps of an earlier run."""
+    drawn = [square for square in shown["squares"] if square["count"] or square["reached"]]
+    failures = []
+    if shown["layer"] or shown["step"] or shown["moves"] or shown["tries"] or shown["queue"] \
+            or drawn or any(shown["shown"].values()) or any(shown["buttons"].values()):
+        failures.append(f"the board is still drawn: {shown}")
+    if shown["text"] != BEFORE_TABLE or shown["note"]:
+        failures.append(f"the board says {shown['text']!r} {shown['note']!r}")
+    return failures
 
 
 def board_dialogues(page):
@@ -362,18 +435,18 @@ def board_dialogues(page):
             found += board_failures(board(page), counts, route, list(typed), highest)
         failures += [f"{name}: {failure}" for failure in found[:FAILED_CASES_SHOWN]]
 
-    # A restart clears the board.
-    page.type_line("q")
-    page.wait_for(lambda: page.state() == "ended", "the program to end")
-    type_dialogue(page, (0, 0, 3, 3))
-    page.type_line("q")
-    page.wait_for(lambda: page.state() == "ended", "the program to end")
-    page.driver.find_element(By.ID, "restart").click()
-    page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
-    shown = board(page)
-    counted = [square for square in shown["squares"] if square["count"]]
-    if shown["layer"] != "" or shown["moves"] or counted:
-        failures.append(f"the restart left the board drawn: {shown}")
+    # Every kind of restart clears the board: after a rejection, after a table, during a run.
+    for name, typed, end in (("a rejection", None, True), ("a table", (0, 0, 3, 3), True),
+                             ("a run", (0, 0, 3, 3), False)):
+        if typed:
+            type_dialogue(page, typed)
+        if end:
+            page.type_line("q")
+            page.wait_for(lambda: page.state() == "ended", "the program to end")
+        page.driver.find_element(By.ID, "restart").click()
+        page.wait_for(lambda: page.state() == "waiting" and
+                      page.transcript() == FIRST_PROMPT.encode(), "the restarted program")
+        failures += [f"a restart after {name}: {failure}" for failure in cleared(board(page))]
     return failures
 
 
@@ -438,7 +511,36 @@ def step_failures(shown, steps, step, route, typed):
     for key, value in expected.items():
         if got[key] != value:
             failures.append(f"at step {step} {key} is {got[key]}, not {value}")
+    if not shown["text"].startswith(f"Step {step} of {len(steps) - 1}:"):
+        failures.append(f"at step {step} the board says {shown['text'][:60]!r}")
+    failures += [f"at step {step} {failure}" for failure in drawing_failures(shown)]
     return failures
+
+
+PLAY_STEP_S = 0.5
+
+
+def played_to_the_end(page, steps, route, typed):
+    """Play from the last step starts again at 0 and stops at the last, which stays shown."""
+    failures = []
+    last = len(steps) - 1
+    page.driver.find_element(By.ID, "step-play").click()
+    seen = set()
+
+    def at_the_end():
+        shown = board(page)
+        seen.add(shown["step"])
+        return shown["step"] == str(last) and len(seen) > 1
+
+    page.wait_for(at_the_end, "play to reach the last step", last * PLAY_STEP_S * 1.5 + 2)
+    time.sleep(3 * PLAY_STEP_S)  # past where a further step would come
+    if seen != {str(step) for step in range(last + 1)}:
+        failures.append(f"play showed the steps {sorted(seen, key=int)}")
+    shown = board(page)
+    if shown["play"] != "Play the steps":
+        failures.append(f"after play the button says {shown['play']!r}")
+    failures += step_failures(shown, steps, last, route, typed)
+    return [f"after play: {failure}" for failure in failures]
 
 
 STEP_CASES = (
@@ -471,9 +573,22 @@ def board_steps(page):
         for step in range(2, last + 1):
             forward.send_keys(Keys.SPACE if step % 2 else Keys.ENTER)
             found += step_failures(board(page), steps, step, route, typed)
-        if last > 0 and page.driver.execute_script("return document.activeElement.id") != \
-                "step-back":
-            found.append("at the last step the focus is not on #step-back")
+        if last > 0 and focused(page) != "step-back":
+            found.append(f"at the last step the focus is on {focused(page)}, not #step-back")
+        if last == 0 and board(page)["buttons"]["step-play"]:
+            found.append("play is offered with no step to play")
+        if last > 0:
+            found += played_to_the_end(page, steps, route, typed)
+            for step in range(last - 1, -1, -1):
+                back.click()
+            if focused(page) != "step-forward":
+                found.append(f"at step 0 the focus is on {focused(page)}, not #step-forward")
+            page.driver.find_element(By.ID, "layer-forward").click()
+            while board(page)["buttons"]["layer-forward"]:
+                page.driver.find_element(By.ID, "layer-forward").click()
+            if focused(page) != "layer-back":
+                found.append(f"at the last layer the focus is on {focused(page)}, not"
+                             " #layer-back")
         failures += [f"{name}: {failure}" for failure in found[:FAILED_CASES_SHOWN]]
     return failures
 
@@ -555,6 +670,8 @@ EDITING_CASES = (
     ("Backspace over a Tab", "\t", Keys.BACKSPACE + "0", FIRST_PROMPT + "0"),
     ("Backspace over a wide character at a wrapped row's end", "123456789012345\u6f22",
      Keys.BACKSPACE * 16 + "1", FIRST_PROMPT + "1"),
+    ("Ctrl-H as Backspace", "12", "CTRL-H", FIRST_PROMPT + "1"),
+    ("arrow keys, which type nothing", "1", Keys.LEFT + Keys.UP + "2", FIRST_PROMPT + "12"),
 )
 
 
@@ -564,7 +681,11 @@ def line_editing(page):
     for name, typed, keys, first_row in EDITING_CASES:
         page.open()
         page.type(typed)
-        page.type(keys)
+        if keys == "CTRL-H":
+            ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("h").key_up(
+                Keys.CONTROL).perform()
+        else:
+            page.type(keys)
         page.type(Keys.ENTER)
         page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
                       f"{name}: the second prompt")

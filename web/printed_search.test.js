@@ -228,32 +228,71 @@ describe("output the board must not draw", () => {
     return written.slice(0, reportAt) + copy.join("\n");
   }
 
-  const faults = {
-    "the route lines in the order of the walk": (copy) => {
+  const rejected = run("0 4 3 3\nx\n");
+
+  // Each way to be wrong: how the output is changed, and what the refusal must say.
+  const faults = [
+    ["the route lines in the order of the walk", (copy) => {
       copy.splice(routeAt, tableAt - 1, ...copy.slice(routeAt, tableAt - 1).reverse());
-    },
-    "a route line left out": (copy) => copy.splice(routeAt + 1, 1),
-    "rows and columns swapped": (copy) => {
+    }, /route starts at/],
+    ["a route line left out", (copy) => copy.splice(routeAt + 1, 1), /no knight's move/],
+    ["rows and columns swapped", (copy) => {
       const cells = table.map((row) => row.match(/.{4}/g));
       cells.forEach((row, x) => {
         copy[tableAt + 2 * x] = row.map((_, y) => cells[y][x]).join("");
       });
-    },
-    "the count of a route square one too high": (copy) => {
+    }, /square at 0 is \(1 ; 0\)/],
+    ["the count of a route square one too high", (copy) => {
       copy[tableAt] = "   3   0   3   3"; // (0 ; 3), the square before the target, is at 2
-    },
-    "a row too short": (copy) => {
+    }, /\(0 ; 3\) is move 2 of the route, but its count is 3/],
+    ["a row too short", (copy) => {
       copy[tableAt] = copy[tableAt].slice(1);
-    },
-    "a fifth row": (copy) => copy.splice(tableAt + 8, 0, table[0], ""),
-    "a route line that is no knight's move": (copy) => {
+    }, /is no row of the table/],
+    ["a row too long", (copy) => {
+      copy[tableAt] += " ";
+    }, /is no row of the table/],
+    ["a count that no search gives", (copy) => {
+      copy[tableAt] = `   9${copy[tableAt].slice(4)}`;
+    }, /is no row of the table/],
+    ["two squares at 0", (copy) => {
+      copy[tableAt + 2] = `   0${copy[tableAt + 2].slice(4)}`;
+    }, /2 squares at 0/],
+    ["a fifth row", (copy) => copy.splice(tableAt + 8, 0, table[0], ""), /follows the table/],
+    ["a line after the table", (copy) => copy.splice(copy.length - 1, 0, "more"),
+      /follows the table/],
+    ["text after the table's last line end", (copy) => {
+      copy[copy.length - 1] = "junk";
+    }, /"junk" follows the table/],
+    ["a row where an empty line belongs", (copy) => {
+      copy[tableAt + 1] = table[1];
+    }, /stands where an empty line belongs/],
+    ["text after a route line", (copy) => {
+      copy[routeAt] += " x";
+    }, /is neither a route line nor an empty line/],
+    ["a route line that is no knight's move", (copy) => {
       copy[routeAt] = "Jdi na pole: (1 ; 3)";
-    },
-  };
-  for (const [fault, edit] of Object.entries(faults)) {
+    }, /no knight's move/],
+  ];
+  const outputs = [
+    ...faults.map(([fault, edit, reason]) => [fault, changed(edit), reason]),
+    ["a prompt changed", written.replace("souradnici cile", "souradnice cile"),
+      /prompts are not as expected/],
+    ["text after the message", `${rejected}x`, /something follows the message/],
+    ["nothing but junk", "\u0000\uffff", /prompts are not as expected/],
+  ];
+  test("the unchanged output is read", () => {
+    assert.equal(readSearch(written, typed).status, "table");
+    assert.deepEqual(readSearch(rejected, typed), { status: "rejected" });
+  });
+  for (const [fault, output, reason] of outputs) {
     test(fault, () => {
-      assert.equal(readSearch(written, typed).status, "table");
-      assert.equal(readSearch(changed(edit), typed).status, "unreadable");
+      assert.notEqual(output, written);
+      let read = null;
+      assert.doesNotThrow(() => {
+        read = readSearch(output, typed);
+      });
+      assert.equal(read.status, "unreadable", fault);
+      assert.match(read.reason, reason);
     });
   }
 
@@ -383,7 +422,10 @@ describe("steps the board must not draw", () => {
       const copy = steps.slice();
       edit(copy);
       assert.notDeepEqual(copy, steps, "the fault changes the steps");
-      const read = readSteps(search, copy);
+      let read = null;
+      assert.doesNotThrow(() => {
+        read = readSteps(search, copy);
+      });
       assert.equal(read.status, "unreadable", fault);
       assert.match(read.reason, /\S/);
     });
