@@ -8,7 +8,9 @@ output, byte for byte, and the table's lines with the rows on the screen. Then i
 final wait (Enter alone keeps it, a key and Enter end it), Backspace, and the restart control,
 and fails on any warning or error in the browser's console.
 
-    web/page_test.py PAGE_FOLDER
+    web/page_test.py [--no-lighthouse] PAGE_FOLDER
+
+--no-lighthouse leaves Lighthouse out, which checks no behaviour (for mutation testing).
 
 Needs Debian's chromium, chromium-driver and python3-selenium.
 """
@@ -38,6 +40,7 @@ AXE = WEB / "node_modules" / "axe-core" / "axe.min.js"
 LIGHTHOUSE = WEB / "node_modules" / "lighthouse" / "cli" / "index.js"
 AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 LIMIT = 10  # seconds for the page or the program to get where it must
+BOARD_SIZE = 4
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
@@ -378,6 +381,17 @@ def cleared(shown):
     return failures
 
 
+def show_step(page, step):
+    """Steps the board back to STEP, or fails saying where it stands."""
+    back = page.driver.find_element(By.ID, "step-back")
+    for _ in range(2 * BOARD_SIZE * BOARD_SIZE):
+        if board(page)["step"] == str(step):
+            return
+        back.click()
+    raise AssertionError(f"stepping back did not reach step {step}: the board is at step"
+                         f" {board(page)['step']!r}")
+
+
 def board_dialogues(page):
     failures = []
     for name, typed, expected_name in BOARD_CASES:
@@ -583,9 +597,10 @@ def board_steps(page):
                 back.click()
             if focused(page) != "step-forward":
                 found.append(f"at step 0 the focus is on {focused(page)}, not #step-forward")
-            page.driver.find_element(By.ID, "layer-forward").click()
-            while board(page)["buttons"]["layer-forward"]:
+            for _ in range(last):
                 page.driver.find_element(By.ID, "layer-forward").click()
+                if not board(page)["buttons"]["layer-forward"]:
+                    break
             if focused(page) != "layer-back":
                 found.append(f"at the last layer the focus is on {focused(page)}, not"
                              " #layer-back")
@@ -791,9 +806,8 @@ def colours(page):
     fills, marks, counts = set(), set(), set()
     for step in (0, 5, None):  # the knight alone, a step with every kind of try, the last
         type_dialogue(page, (0, 0, 3, 0))
-        back = page.driver.find_element(By.ID, "step-back")
-        while step is not None and board(page)["step"] != str(step):
-            back.click()
+        if step is not None:
+            show_step(page, step)
         drawn = page.driver.execute_script(MARK_COLOURS)
         fills |= set(drawn["squares"])
         marks |= {tuple(mark) for mark in drawn["marks"]}
@@ -1056,12 +1070,16 @@ def console_messages(driver):
 
 
 def main():
-    if len(sys.argv) != 2 or not (pathlib.Path(sys.argv[1]) / "index.html").is_file():
-        sys.exit("usage: web/page_test.py PAGE_FOLDER (the folder with index.html)")
+    arguments = sys.argv[1:]
+    with_lighthouse = "--no-lighthouse" not in arguments
+    folders = [argument for argument in arguments if argument != "--no-lighthouse"]
+    if len(folders) != 1 or not (pathlib.Path(folders[0]) / "index.html").is_file():
+        sys.exit("usage: web/page_test.py [--no-lighthouse] PAGE_FOLDER (the folder with"
+                 " index.html)")
     for needed in (AXE, LIGHTHOUSE):
         if not needed.is_file():
             sys.exit(f"{needed} is missing: run `npm ci` in {WEB}")
-    folder = pathlib.Path(sys.argv[1]).resolve()
+    folder = pathlib.Path(folders[0]).resolve()
     server, url = served_page.serve(folder)
     profile = tempfile.mkdtemp(prefix="knight-route-chromium-")
     driver = served_page.browser(f"{profile}/desktop")
@@ -1085,7 +1103,8 @@ def main():
         failures += check("phone", lambda: phone(url, f"{profile}/phone"))
         failures += check("projector", lambda: projector(url, f"{profile}/projector"))
         failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
-        failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
+        if with_lighthouse:
+            failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
     finally:
         driver.quit()
         server.shutdown()

@@ -269,6 +269,15 @@ describe("output the board must not draw", () => {
     ["text after a route line", (copy) => {
       copy[routeAt] += " x";
     }, /is neither a route line nor an empty line/],
+    ["text before a route line", (copy) => {
+      copy[routeAt] = `x${copy[routeAt]}`;
+    }, /is neither a route line nor an empty line/],
+    ["a letter before a count", (copy) => {
+      copy[tableAt] = `x  3${copy[tableAt].slice(4)}`;
+    }, /is no row of the table/],
+    ["a letter after a count", (copy) => {
+      copy[tableAt] = `  3x${copy[tableAt].slice(4)}`;
+    }, /is no row of the table/],
     ["a route line that is no knight's move", (copy) => {
       copy[routeAt] = "Jdi na pole: (1 ; 3)";
     }, /no knight's move/],
@@ -414,6 +423,15 @@ describe("steps the board must not draw", () => {
     "no stop": (copy) => copy.splice(at("stopped"), 1),
     "a step after the stop": (copy) => copy.push("taken 0 1"),
     "a line of no kind": (copy) => copy.splice(1, 0, "looked 0 1"),
+    "text after a step's line": (copy) => {
+      copy[at("taken")] += " 9";
+    },
+    "text before a step's line": (copy) => {
+      copy[at("stopped")] = `x${copy[at("stopped")]}`;
+    },
+    "text after the queue's last square": (copy) => {
+      copy[copy.length - 1] += " 0";
+    },
     "no steps at all": (copy) => copy.splice(0),
   };
   for (const [fault, edit] of Object.entries(faults)) {
@@ -438,5 +456,81 @@ describe("steps the board must not draw", () => {
     const read = readSteps(readSearch(changed, typed), steps);
     assert.equal(read.status, "unreadable");
     assert.match(read.reason, /\(3 ; 1\)/);
+  });
+});
+
+describe("the board's words, as a user reads them", () => {
+  // Each: what was typed, the function, its argument beyond the search, and the words.
+  const cases = [
+    ["0 0 2 1", "routeInWords", null,
+      "Route in 1 move: from the knight on (0 ; 0) to the target on (2 ; 1)."],
+    ["1 2 1 2", "routeInWords", null,
+      "The knight already stands on the target, (1 ; 2): no move."],
+    ["0 0 3 0", "layerInWords", 0,
+      "Shown: count 0, the knight alone (layer 0 of 5), 1 of 16 squares reached."],
+    ["0 0 3 0", "layerInWords", 3,
+      "Shown: counts 0 to 3 (layer 3 of 5), 12 of 16 squares reached."],
+    ["0 0 3 0", "stopInWords", null, "Besides the target, (0 ; 3) has count 5 too. The search " +
+      "looks at the target only before it takes the next square, so it tried all eight moves " +
+      "of (2 ; 2) first, and every square it reached keeps its count."],
+    ["0 0 2 0", "stopInWords", null, "Besides the target, (0 ; 2), (1 ; 3), (3 ; 1) and " +
+      "(3 ; 3) have count 2 too. The search looks at the target only before it takes the next " +
+      "square, so it tried all eight moves of (1 ; 2) first, and every square it reached keeps " +
+      "its count."],
+    ["1 2 1 2", "stopInWords", null, null],
+    ["0 0 3 3", "whyThisRoute", null, "(1 ; 2) has count 1 too, one move from the target: an " +
+      "equally short way in. The route comes through (2 ; 1) because the search took it from " +
+      "the queue first, and a square keeps the count and the predecessor it was given first. " +
+      "(1 ; 2) was still in the queue when the search stopped."],
+    ["0 0 2 1", "whyThisRoute", null, "No other square one move from the target had count 0: " +
+      "the only shortest way in is from (0 ; 0)."],
+    ["0 0 3 3", "stepInWords", 0, "Step 0 of 2: the knight's square (0 ; 0) has count 0 and " +
+      "stands alone in the queue."],
+    ["0 0 3 3", "stepInWords", 1, "Step 1 of 2: (0 ; 0), count 0, taken from the front of the " +
+      "queue. Its moves: slot 0 to (2 ; 1), reached now with count 1 and queued; slot 1 to " +
+      "(1 ; 2), reached now with count 1 and queued; slot 2 to (-1 ; 2), off the board; slot 3 " +
+      "to (-2 ; 1), off the board; slot 4 to (-2 ; -1), off the board; slot 5 to (-1 ; -2), off " +
+      "the board; slot 6 to (1 ; -2), off the board; slot 7 to (2 ; -1), off the board. The " +
+      "queue, front first: (2 ; 1), (1 ; 2)."],
+    ["0 0 3 3", "stepInWords", 2, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the " +
+      "queue. Its moves: slot 0 to (4 ; 2), off the board; slot 1 to (3 ; 3), reached now with " +
+      "count 2 and queued; slot 2 to (1 ; 3), reached now with count 2 and queued; slot 3 to " +
+      "(0 ; 2), reached now with count 2 and queued; slot 4 to (0 ; 0), already reached with " +
+      "count 0; slot 5 to (1 ; -1), off the board; slot 6 to (3 ; -1), off the board; slot 7 " +
+      "to (4 ; 0), off the board. The target has its count, so the search stops, and the queue " +
+      "frees what it still holds: (1 ; 2), (3 ; 3), (1 ; 3), (0 ; 2)."],
+  ];
+  for (const [typed, words, argument, expected] of cases) {
+    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
+      const { printed, steps } = runWithSteps(`${typed}\nx\n`);
+      const search = readSteps(readSearch(printed, typed), steps);
+      assert.equal(printedSearch[words](search, argument), expected);
+    });
+  }
+});
+
+describe("what the page handed on, squared with the output", () => {
+  const written = run("0 0 3 3\nx\n");
+  // Each: what the page says it handed on, and why the output cannot be its answer.
+  const cases = [
+    ["0 0 3", /no four squares/],
+    ["0 0 3 x3", /no four squares/],
+    ["0 0 3 3x", /no four squares/],
+    ["0 0 3 4", /no four squares/],
+    ["0 0 -1 3", /no four squares/],
+  ];
+  for (const [handedOn, reason] of cases) {
+    test(JSON.stringify(handedOn), () => {
+      const read = readSearch(written, handedOn);
+      assert.equal(read.status, "unreadable");
+      assert.match(read.reason, reason);
+    });
+  }
+  test("a rejection is only pending until its message is whole", () => {
+    const rejected = run("0 4 3 3\nx\n");
+    for (let end = 0; end < rejected.length; end += 1) {
+      assert.equal(readSearch(rejected.slice(0, end), "0 4 3 3").status, "pending",
+        JSON.stringify(rejected.slice(0, end)));
+    }
   });
 });

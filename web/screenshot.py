@@ -40,9 +40,7 @@ def main():
             page = page_test.Page(driver, url)
             page_test.type_dialogue(page, (0, 0, 3, 0))
             page.wait_for(lambda: page_test.board(page)["moves"], "the route on the board")
-            back = driver.find_element(By.ID, "step-back")
-            while page_test.board(page)["step"] != str(STEP):
-                back.click()
+            page_test.show_step(page, STEP)
             driver.execute_script("document.activeElement.blur()")  # no cursor in the picture
             shot = driver.find_element(By.CSS_SELECTOR, ".panes").screenshot_as_png
         finally:

@@ -9,6 +9,7 @@ only the first request for it waits for the compression.
 
 import functools
 import gzip
+import json
 import http.server
 import os
 import shutil
@@ -94,4 +95,11 @@ def browser(profile, width=1200, height=1000, phone=False):
         options.add_argument(f"--window-size={width},{height}")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
-    return webdriver.Chrome(service=service, options=options)
+    driver = webdriver.Chrome(service=service, options=options)
+    mutant = os.environ.get("__STRYKER_ACTIVE_MUTANT__")
+    if mutant:
+        # StrykerJS's mutant under test (web/mutation_test.sh): the page's instrumented scripts
+        # look for it here, where a browser has no environment.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": f"globalThis.__stryker__ = {{ activeMutant: {json.dumps(mutant)} }};"})
+    return driver

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# What StrykerJS (stryker.config.json) runs for each mutant of the page's scripts, in its copy of
+# this folder: the node tests, then the browser test on a page whose page.js is joined from the
+# copy's scripts, with the program from a package-web build. It exits non-zero when a test
+# fails, which kills the mutant.
+#
+#   KNIGHT_ROUTE_PROGRAM=… KNIGHT_ROUTE_STEPS_PROGRAM=… KNIGHT_ROUTE_WEB_BUILD=build/package-web
+set -euo pipefail
+: "${KNIGHT_ROUTE_PROGRAM:?the native knight-route}" \
+    "${KNIGHT_ROUTE_STEPS_PROGRAM:?the native knight-route-steps}" \
+    "${KNIGHT_ROUTE_WEB_BUILD:?the package-web build folder}"
+
+node --test .
+
+# Stryker links the copy's node_modules to this folder's own: the browser test and the dialogue
+# cases it types are taken from there, unchanged.
+web=$(dirname "$(readlink -f node_modules)")
+page=$(mktemp -d)
+trap 'rm -rf "$page"' EXIT
+xterm=node_modules/@xterm/xterm
+cp index.html page.css compile.js "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" \
+    "$page/"
+cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
+    "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;printed_search.js;board.js;terminal.js" \
+    -P join.cmake
+/usr/bin/python3 "$web/page_test.py" --no-lighthouse "$page"
