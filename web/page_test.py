@@ -675,38 +675,51 @@ def keyboard_way_out(page):
     return failures
 
 
-# Each: what is typed at the first prompt, the keys after it, and what the screen's first row and
-# the program then show.
+# Each: what is typed at the first prompt, the keys after it (a ("ctrl", letter) is that chord),
+# and the screen's first rows once Enter has handed the line on.
+def edited(first_row, *more):
+    return [first_row, *more, SECOND_PROMPT.rstrip()]
+
+
 EDITING_CASES = (
-    ("Backspace back across a wrapped row", "1234567890123456789", Keys.BACKSPACE * 19 + "0",
-     FIRST_PROMPT + "0"),
-    ("Backspace over characters two columns wide", "1\u6f22\u5b57", Keys.BACKSPACE * 2,
-     FIRST_PROMPT + "1"),
-    ("Backspace over a Tab", "\t", Keys.BACKSPACE + "0", FIRST_PROMPT + "0"),
+    ("Backspace back across a wrapped row", "1234567890123456789", [Keys.BACKSPACE * 19 + "0"],
+     edited(FIRST_PROMPT + "0")),
+    ("Backspace over characters two columns wide", "1\u6f22\u5b57", [Keys.BACKSPACE * 2],
+     edited(FIRST_PROMPT + "1")),
+    ("Backspace over a Tab", "\t", [Keys.BACKSPACE + "0"], edited(FIRST_PROMPT + "0")),
     ("Backspace over a wide character at a wrapped row's end", "123456789012345\u6f22",
-     Keys.BACKSPACE * 16 + "1", FIRST_PROMPT + "1"),
-    ("Ctrl-H as Backspace", "12", "CTRL-H", FIRST_PROMPT + "1"),
-    ("arrow keys, which type nothing", "1", Keys.LEFT + Keys.UP + "2", FIRST_PROMPT + "12"),
+     [Keys.BACKSPACE * 16 + "1"], edited(FIRST_PROMPT + "1")),
+    ("Backspace at a wrapped row's start, then the same again", "0000000000000001",
+     [Keys.BACKSPACE + "1"], edited(FIRST_PROMPT + "000000000000000", "1")),
+    ("Backspace on an empty line", "", [Keys.BACKSPACE + Keys.BACKSPACE + "0"],
+     edited(FIRST_PROMPT + "0")),
+    ("Ctrl-H as Backspace", "12", [("ctrl", "h")], edited(FIRST_PROMPT + "1")),
+    ("Ctrl-A, which types nothing", "1", [("ctrl", "a"), "2"], edited(FIRST_PROMPT + "12")),
+    ("arrow keys, which type nothing", "1", [Keys.LEFT + Keys.UP + "2"],
+     edited(FIRST_PROMPT + "12")),
 )
 
 
 def line_editing(page):
-    """Backspace rubs out on the screen exactly what it rubs out of the line."""
+    """Backspace rubs out on the screen exactly what it rubs out of the line; other keys that
+    are no text leave the line as it was."""
     failures = []
-    for name, typed, keys, first_row in EDITING_CASES:
+    for name, typed, keys, rows in EDITING_CASES:
         page.open()
         page.type(typed)
-        if keys == "CTRL-H":
-            ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("h").key_up(
-                Keys.CONTROL).perform()
-        else:
-            page.type(keys)
+        for key in keys:
+            if isinstance(key, tuple):
+                ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(key[1]).key_up(
+                    Keys.CONTROL).perform()
+            else:
+                page.type(key)
         page.type(Keys.ENTER)
-        page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
-                      f"{name}: the second prompt")
-        found = screen_shows(page, lambda rows: rows[:3] == [first_row, SECOND_PROMPT.rstrip(),
-                                                             ""], "the edited line alone")
+        page.wait_for(lambda: page.state() == "waiting" and
+                      page.transcript().endswith(b": "), f"{name}: the next prompt")
+        found = screen_shows(page, lambda shown, rows=rows: shown[:len(rows)] == rows and
+                             not any(shown[len(rows):]), "the edited line alone")
         failures += [f"{name}: {failure}" for failure in found]
+    failures += [f"console: {message}" for message in console_messages(page.driver)]
     return failures
 
 
