@@ -18,8 +18,8 @@ Debian's /usr/bin/python3.
 """
 
 import pathlib
-import re
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -68,14 +68,12 @@ terminal.write("%s");
 
 
 def make_floor(folder):
-    """The floor page in FOLDER: xterm.js's module build joined with the script that uses it, as
-    the page's build joins its scripts."""
-    module = (XTERM / "lib" / "xterm.mjs").read_text()
-    joined, found = re.subn(r"export ?\{([A-Za-z_$][A-Za-z0-9_$]*) as Terminal\};",
-                            r"const Terminal = \1;", module)
-    if found != 1:
-        sys.exit(f"bench: {XTERM}/lib/xterm.mjs does not export Terminal as expected")
-    (folder / "floor.js").write_text(joined + FLOOR_SCRIPT)
+    """The floor page in FOLDER: xterm.js's module build joined with the script that uses it, by
+    the page's own build step, web/join.cmake."""
+    (folder / "terminal.js").write_text(FLOOR_SCRIPT)
+    subprocess.run(["cmake", f"-DOUTPUT={folder / 'floor.js'}",
+                    f"-DXTERM={XTERM / 'lib' / 'xterm.mjs'}", f"-DPARTS={folder / 'terminal.js'}",
+                    "-P", str(SOURCE / "web" / "join.cmake")], check=True)
     (folder / "xterm.css").write_text((XTERM / "css" / "xterm.css").read_text())
     (folder / "index.html").write_text(FLOOR_PAGE)
 
