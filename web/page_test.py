@@ -230,7 +230,7 @@ def expected_search(expected):
     printed = [tuple(map(int, m.groups())) for m in
                (re.fullmatch(r"Jdi na pole: \((\d) ; (\d)\)", line) for line in report) if m]
     rows = [line for line in report[len(printed) + 1:] if line]
-    counts = [[int(row[4 * y:4 * y + 4]) for y in range(4)] for row in rows]
+    counts = [[int(row[4 * y:4 * y + 4]) for y in range(BOARD_SIZE)] for row in rows]
     return counts, list(reversed(printed))
 
 
@@ -477,7 +477,7 @@ def searched_steps(knight, target):
         tries = []
         for slot, (dx, dy) in enumerate(MOVES):
             to = (taken[0] + dx, taken[1] + dy)
-            if not all(0 <= at < 4 for at in to):
+            if not all(0 <= at < BOARD_SIZE for at in to):
                 outcome = "off"
             elif to in counts:
                 outcome = "already"
@@ -508,7 +508,7 @@ def step_failures(shown, steps, step, route, typed):
         before.discard(square_name(*walk[-2]))
     also = ";".join(sorted(before, key=lambda at: tuple(map(int, at.split()))))
     squares = {square_name(x, y): (want["counts"].get((x, y)), steps[-1]["counts"].get((x, y)))
-               for x in range(4) for y in range(4)}
+               for x in range(BOARD_SIZE) for y in range(BOARD_SIZE)}
     expected = {
         "step": str(step), "steps": str(len(steps) - 1),
         "taken": [square_name(*want["taken"])] if want["taken"] else [],
