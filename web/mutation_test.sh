@@ -18,8 +18,7 @@ web=$(dirname "$(readlink -f node_modules)")
 page=$(mktemp -d)
 trap 'rm -rf "$page"' EXIT
 xterm=node_modules/@xterm/xterm
-cp index.html page.css compile.js "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" \
-    "$page/"
+cp index.html page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" "$page/"
 cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
     "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;printed_search.js;board.js;terminal.js" \
     -P join.cmake

@@ -15,7 +15,9 @@ and fails on any warning or error in the browser's console.
 Needs Debian's chromium, chromium-driver and python3-selenium.
 """
 
+import base64
 import functools
+import hashlib
 import json
 import math
 import os
@@ -608,6 +610,31 @@ def board_steps(page):
     return failures
 
 
+def starts(page):
+    """The page's policy, and its first prompt: every other check needs the program started."""
+    failures = []
+    page.driver.get(page.url)
+    policy = page.driver.execute_script(
+        "const meta = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
+        " return meta && meta.content")
+    scripts = re.search(r"script-src ([^;]*)", policy or "")
+    if (not policy or "default-src 'self'" not in policy or not scripts
+            or "'unsafe-inline'" in scripts.group(1) or "'unsafe-eval'" in scripts.group(1)):
+        failures.append(f"the page's Content-Security-Policy is {policy!r}")
+    inline = page.driver.execute_script(
+        "return Array.from(document.querySelectorAll('script:not([src])'), s => s.textContent)")
+    for script in inline:
+        digest = base64.b64encode(hashlib.sha256(script.encode()).digest()).decode()
+        if scripts and f"'sha256-{digest}'" not in scripts.group(1).split():
+            failures.append(f"the policy's script-src lacks 'sha256-{digest}', the hash of the"
+                            f" script in the page that starts {script.strip()[:40]!r}")
+    try:
+        page.wait_for(lambda: page.state() == "waiting", "the page to wait for the first number")
+    except AssertionError as stuck:
+        failures.append(str(stuck))
+    return failures
+
+
 def terminal_keys(page):
     failures = []
     page.open()
@@ -616,13 +643,6 @@ def terminal_keys(page):
         ".getAttribute('aria-label')")
     if label != "Vstup terminalu":
         failures.append(f"the terminal's input is labelled {label!r}, not in the page's language")
-    policy = page.driver.execute_script(
-        "const meta = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
-        " return meta && meta.content")
-    scripts = re.search(r"script-src ([^;]*)", policy or "")
-    if (not policy or "default-src 'self'" not in policy or not scripts
-            or "'unsafe-inline'" in scripts.group(1) or "'unsafe-eval'" in scripts.group(1)):
-        failures.append(f"the page's Content-Security-Policy is {policy!r}")
     page.type("\t" + Keys.BACKSPACE + "0")
     failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "0",
                              "Backspace over a Tab to go back to where the Tab started")
@@ -1108,15 +1128,18 @@ def main():
 
     try:
         page = Page(driver, url)
-        for test in (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
+        failures += check("starts", functools.partial(starts, page))
+        failures += [f"console: {message}" for message in console_messages(driver)]
+        for test in () if failures else (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
                      terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu,
                      colours, accessibility):
             failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
-        failures += check("phone", lambda: phone(url, f"{profile}/phone"))
-        failures += check("projector", lambda: projector(url, f"{profile}/projector"))
-        failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
-        if with_lighthouse:
+        if not failures:
+            failures += check("phone", lambda: phone(url, f"{profile}/phone"))
+            failures += check("projector", lambda: projector(url, f"{profile}/projector"))
+            failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
+        if with_lighthouse and not failures:
             failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
     finally:
         driver.quit()

@@ -30,14 +30,11 @@
   const MODIFIERS = ["Shift", "Control", "Alt", "Meta", "AltGraph"];
   const encoder = new TextEncoder();
 
-  // The program's WebAssembly module, once compile.js, which may run before this script or after
-  // it, has compiled it.
+  // The program's WebAssembly module, once compiled: the script in the page's head, which runs
+  // before this one, started compiling it.
   function compiledProgram() {
-    if (self.knightRouteWasm) {
-      return self.knightRouteWasm;
-    }
-    return new Promise((started) => self.addEventListener("knight-route-wasm",
-      () => started(self.knightRouteWasm), { once: true }));
+    return self.knightRouteWasm ??
+      Promise.reject(new Error("the page's head did not start fetching knight-route.wasm"));
   }
 
   // Each step in a task of its own, so that the page answers between them while it loads.
@@ -148,7 +145,7 @@
       setState("running");
 
       createKnightRoute({
-        // The module that compile.js compiled, instantiated anew for each run.
+        // The module that the page's head compiled, instantiated anew for each run.
         instantiateWasm(imports, instantiated) {
           compiledProgram().then((module) => WebAssembly.instantiate(module, imports))
             .then((instance) => instantiated(instance),
