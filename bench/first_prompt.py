@@ -29,20 +29,22 @@ sys.path.insert(0, str(SOURCE / "web"))
 import served_page  # pylint: disable=wrong-import-position
 
 XTERM = SOURCE / "web" / "node_modules" / "@xterm" / "xterm"
-LOADS = 7
+LOADS = 9
 LIMIT_RATIO = 1.25
 TIMEOUT_S = 10
 PROMPT = "Zadej x souradnici kone: "
-# Runs in the page before its own scripts: notes the first frame that shows the prompt.
+# Runs in the page before its own scripts: notes when the terminal's rows first hold the prompt.
+# xterm.js changes its rows while the browser makes a frame, just before it paints it, so this is
+# the time of the first frame that shows the prompt, not rounded up to the next frame as a check
+# in each frame would be.
 WATCH = """
-(function watch() {
+new MutationObserver((changes, watching) => {
   const rows = document.querySelector('#terminal .xterm-rows');
   if (rows && rows.textContent.includes('Zadej x souradnici kone:')) {
     window.firstPromptShown = performance.now();
-    return;
+    watching.disconnect();
   }
-  requestAnimationFrame(watch);
-}());
+}).observe(document, { childList: true, subtree: true, characterData: true });
 """
 FLOOR_PAGE = """<!DOCTYPE html>
 <html lang="cs">
