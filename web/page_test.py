@@ -24,6 +24,7 @@ import os
 import pathlib
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -1051,15 +1052,16 @@ def accessibility(page):
 
 
 # Lighthouse simulates a slow phone from the timings it observes, and they move from run to run,
-# mostly with the one long task that xterm.js's own script is: the same page scored 94 to 100 for
-# performance on 15 cores, and 92 to 99 on 2. So it may run this many times; one run passes in
-# which performance is at least PERFORMANCE_FLOOR and every other category is 100.
-LIGHTHOUSE_RUNS = 5
-PERFORMANCE_FLOOR = 95
+# so its performance score and total blocking time are held as medians of this many runs; every
+# other category must be 100 in each.
+LIGHTHOUSE_RUNS = 3
+PERFORMANCE_FLOOR = 99
+BLOCKING_LIMIT_MS = 50
 
 
 def lighthouse_run(url, folder):
-    """The scores of Lighthouse's default mobile run, and for each below 100 what lost points."""
+    """Lighthouse's default mobile run: its performance score, its total blocking time in ms,
+    and for every other category below 100 what lost points."""
     os.makedirs(folder)
     report = pathlib.Path(folder) / "lighthouse.json"
     environment = dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium")
@@ -1069,31 +1071,48 @@ def lighthouse_run(url, folder):
                          env=environment, capture_output=True, text=True, timeout=120,
                          check=False)
     if run.returncode != 0:
-        return [f"Lighthouse failed: {run.stderr[-2000:]}"]
+        return None, None, [f"Lighthouse failed: {run.stderr[-2000:]}"]
     result = json.loads(report.read_text())
-    scores, failures = [], []
+    scores, failures, performance_lost = [], [], []
     for category in result["categories"].values():
         score = round(100 * (category["score"] or 0))
         scores.append(f"{category['title']} {score}")
-        if score < (PERFORMANCE_FLOOR if category["id"] == "performance" else 100):
+        if score < 100:
             lost = [f"{audit['id']} ({audit['score']})" for ref in category["auditRefs"]
                     if ref["weight"] > 0
                     for audit in [result["audits"][ref["id"]]]
                     if audit["score"] is not None and audit["score"] < 1]
-            failures.append(f"{category['title']} is {score}: {', '.join(lost)}")
-    print(f"Lighthouse: {', '.join(scores)}")
-    return failures
+            if category["id"] == "performance":
+                performance_lost = lost
+            else:
+                failures.append(f"{category['title']} is {score}: {', '.join(lost)}")
+    blocking = result["audits"]["total-blocking-time"]["numericValue"]
+    print(f"Lighthouse: {', '.join(scores)}; total blocking time {blocking:.0f} ms")
+    performance = round(100 * (result["categories"]["performance"]["score"] or 0))
+    if performance < PERFORMANCE_FLOOR:
+        print(f"  performance lost points on {', '.join(performance_lost)}")
+    return performance, blocking, failures
 
 
 def lighthouse(url, profile):
-    """Lighthouse's default mobile run: 100 in every category but performance, which must be at
-    least PERFORMANCE_FLOOR."""
-    failures = []
+    """Lighthouse's default mobile run, LIGHTHOUSE_RUNS times: performance at least
+    PERFORMANCE_FLOOR and total blocking time at most BLOCKING_LIMIT_MS as medians, every other
+    category 100 in every run."""
+    failures, performances, blockings = [], [], []
     for run in range(LIGHTHOUSE_RUNS):
-        found = lighthouse_run(url, f"{profile}/{run}")
-        if not found:
-            return []
+        performance, blocking, found = lighthouse_run(url, f"{profile}/{run}")
         failures += [f"Lighthouse run {run + 1}: {failure}" for failure in found]
+        if performance is None:
+            return failures
+        performances.append(performance)
+        blockings.append(blocking)
+    performance, blocking = statistics.median(performances), statistics.median(blockings)
+    if performance < PERFORMANCE_FLOOR:
+        failures.append(f"Lighthouse's performance is {performance} as the median of"
+                        f" {performances}, less than {PERFORMANCE_FLOOR}")
+    if blocking > BLOCKING_LIMIT_MS:
+        failures.append(f"Lighthouse's total blocking time is {blocking:.0f} ms as the median of"
+                        f" {[round(time) for time in blockings]}, more than {BLOCKING_LIMIT_MS}")
     return failures
 
 
