@@ -263,10 +263,12 @@
         ? word : Number(word)));
     };
     const where = () => (at < lines.length ? `"${lines[at]}"` : "the end of the steps");
+    // The line that FOUND was parsed from, or, where none was, what stands in its place.
+    const seen = (found) => (found === null ? where() : `"${lines[at - 1]}"`);
 
     const first = parsed("queued");
     if (first === null || !sameSquare(first, search.knight)) {
-      return unreadable(`the steps start with ${where()}, not with the knight's square queued`);
+      return unreadable(`the steps start with ${seen(first)}, not with the knight's square queued`);
     }
     counts[first[0]][first[1]] = 0;
     queue.push(first);
@@ -290,7 +292,7 @@
         const queued = parsed("queued");
         const tried = parsed("tried");
         if (tried === null || tried[0] !== slot) {
-          return unreadable(`${where()} stands where the try in slot ${slot} of ` +
+          return unreadable(`${seen(tried)} stands where the try in slot ${slot} of ` +
             `${square(...taken)} belongs`);
         }
         const [, x, y, outcome, already, count, fromX, fromY] = tried;
@@ -340,7 +342,7 @@
     const stopped = parsed("stopped");
     if (stopped === null || !sameSquare(stopped, search.target) ||
         stopped[2] !== counts[targetX][targetY]) {
-      return unreadable(`${where()} stands where the search's stop at the target belongs`);
+      return unreadable(`${seen(stopped)} stands where the search's stop at the target belongs`);
     }
     const freed = [];
     for (let left = parsed("freed"); left !== null; left = parsed("freed")) {

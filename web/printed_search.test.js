@@ -263,6 +263,9 @@ describe("output the board must not draw", () => {
     ["text after the table's last line end", (copy) => {
       copy[copy.length - 1] = "junk";
     }, /"junk" follows the table/],
+    ["one character after the table's last line end", (copy) => {
+      copy[copy.length - 1] = "x";
+    }, /"x" follows the table/],
     ["a row where an empty line belongs", (copy) => {
       copy[tableAt + 1] = table[1];
     }, /stands where an empty line belongs/],
@@ -286,6 +289,7 @@ describe("output the board must not draw", () => {
     ...faults.map(([fault, edit, reason]) => [fault, changed(edit), reason]),
     ["a prompt changed", written.replace("souradnici cile", "souradnice cile"),
       /prompts are not as expected/],
+    ["text before the prompts", `x${written}`, /prompts are not as expected/],
     ["text after the message", `${rejected}x`, /something follows the message/],
     ["nothing but junk", "\u0000\uffff", /prompts are not as expected/],
   ];
@@ -357,12 +361,15 @@ describe("the search's steps for every pair of squares", () => {
         assert.deepEqual(search.steps.map(({ taken, tries, queue }) => ({ taken, tries, queue })),
           expected, pair);
         assert.deepEqual(search.freed, expected[expected.length - 1].queue, `${pair}: freed`);
-        // At the step of layer L the squares reached are exactly those with counts up to L.
+        // Layer L's step is the first at which the squares reached are exactly those with
+        // counts up to L.
+        const exactly = (step, layer) => squares.every(([x, y]) =>
+          (search.steps[step].counts[x][y] !== null) ===
+            printedSearch.reached(search.counts[x][y], layer));
         search.layers.forEach((step, layer) => {
-          for (const [x, y] of squares) {
-            assert.equal(search.steps[step].counts[x][y] !== null,
-              printedSearch.reached(search.counts[x][y], layer), `${pair}: layer ${layer}`);
-          }
+          assert.ok(exactly(step, layer), `${pair}: layer ${layer} at step ${step}`);
+          assert.ok(step === 0 || !exactly(step - 1, layer),
+            `${pair}: layer ${layer} was reached before step ${step}`);
         });
         // Each square of the route was reached from the one before it.
         const last = search.steps[search.steps.length - 1];
@@ -397,46 +404,75 @@ describe("steps the board must not draw", () => {
   const { printed, steps } = runWithSteps(`${typed}\nx\n`);
   const search = readSearch(printed, typed);
   const at = (prefix) => steps.findIndex((line) => line.startsWith(prefix));
-  const faults = {
-    "a count that the table does not hold": (copy) => {
+  // Each way to be wrong: how the steps are changed, and what the refusal must say.
+  const faults = [
+    ["a count that the table does not hold", (copy) => {
       const reached = at("tried 0 2 2 reached");
       copy[reached] = copy[reached].replace("reached 1", "reached 2");
-    },
-    "a predecessor other than the taken square": (copy) => {
+    }, /\(2 ; 2\) is said to be reached now with count 2/],
+    ["a predecessor other than the taken square", (copy) => {
       const reached = at("tried 0 2 2 reached");
       copy[reached] = copy[reached].replace(/ 0 1$/, " 0 0");
-    },
-    "two squares taken in another order than queued": (copy) => {
+    }, /reached now with count 1 from \(0 ; 0\)/],
+    ["a square taken while another stands at the queue's front", (copy) => {
+      // The second and the third square taken, each with its tries, in each other's place.
       const takes = copy.map((line, n) => (line.startsWith("taken") ? n : -1)).filter((n) => n > 0);
-      [copy[takes[0]], copy[takes[1]]] = [copy[takes[1]], copy[takes[0]]];
-    },
-    "a try left out": (copy) => copy.splice(at("tried 7"), 1),
-    "an off-board try said to be on the board": (copy) => {
+      const second = copy.slice(takes[1], takes[2]);
+      const third = copy.slice(takes[2], takes[3]);
+      copy.splice(takes[1], takes[3] - takes[1], ...third, ...second);
+    }, /\(1 ; 3\) was taken, but the queue's front is \(2 ; 2\)/],
+    ["a try left out", (copy) => copy.splice(at("tried 7"), 1),
+      /stands where the try in slot 7 of \(0 ; 1\) belongs/],
+    ["a try in another slot's place", (copy) => {
+      copy[at("tried 3 -2 2 off")] = "tried 2 -1 3 off";
+    }, /"tried 2 -1 3 off" stands where the try in slot 3 of \(0 ; 1\) belongs/],
+    ["an off-board try said to be on the board", (copy) => {
       copy[at("tried 2 -1 3 off")] = "tried 2 -1 3 already 1";
-    },
-    "a try said to be already reached that was not": (copy) => {
+    }, /\(-1 ; 3\) is off the board, but said to be on it/],
+    ["a try said to be already reached that was not", (copy) => {
       const reached = at("tried 1 1 3 reached");
       copy.splice(reached - 1, 2, "tried 1 1 3 already 1");
-    },
-    "a square queued that no try reached": (copy) => copy.splice(at("tried 2"), 0, "queued 3 3"),
-    "the queue freeing a square it did not hold": (copy) => copy.push("freed 3 3"),
-    "no stop": (copy) => copy.splice(at("stopped"), 1),
-    "a step after the stop": (copy) => copy.push("taken 0 1"),
-    "a line of no kind": (copy) => copy.splice(1, 0, "looked 0 1"),
-    "text after a step's line": (copy) => {
+    }, /\(1 ; 3\) is said to have count 1 already, but it has none/],
+    ["a try already reached with another count than it had", (copy) => {
+      copy[at("tried 4 0 1 already 0")] = "tried 4 0 1 already 1";
+    }, /\(0 ; 1\) is said to have count 1 already, but it has 0/],
+    ["a square queued that no try reached", (copy) => copy.splice(at("tried 2"), 0, "queued 3 3"),
+      /\(3 ; 3\) was queued by the try to \(-1 ; 3\)/],
+    ["the queue freeing a square it did not hold", (copy) => copy.push("freed 3 3"),
+      /freed other squares than it held/],
+    ["the queue freeing its squares in another order", (copy) => {
+      const first = at("freed");
+      [copy[first], copy[first + 1]] = [copy[first + 1], copy[first]];
+    }, /freed other squares than it held/],
+    ["no stop", (copy) => copy.splice(at("stopped"), 1), /where the search's stop/],
+    ["a stop with another count than the target's", (copy) => {
+      copy[at("stopped")] = "stopped 2 3 5";
+    }, /"stopped 2 3 5" stands where the search's stop at the target belongs/],
+    ["a stop at another square than the target", (copy) => {
+      copy[at("stopped")] = "stopped 3 2 4";
+    }, /"stopped 3 2 4" stands where the search's stop at the target belongs/],
+    ["a first square queued other than the knight's", (copy) => {
+      copy[0] = "queued 1 0";
+    }, /start with "queued 1 0", not with the knight's square queued/],
+    ["a step after the stop", (copy) => copy.push("taken 0 1"), /"taken 0 1" follows the steps/],
+    ["a line of no kind", (copy) => copy.splice(1, 0, "looked 0 1"),
+      /"looked 0 1" stands where the search's stop/],
+    ["text after a step's line", (copy) => {
       copy[at("taken")] += " 9";
-    },
-    "text before a step's line": (copy) => {
+    }, /"taken 0 1 9" stands where the search's stop/],
+    ["text before a step's line", (copy) => {
       copy[at("stopped")] = `x${copy[at("stopped")]}`;
-    },
-    "text after the queue's last square": (copy) => {
+    }, /"xstopped 2 3 4" stands where the search's stop/],
+    ["text after the queue's last square", (copy) => {
       copy[copy.length - 1] += " 0";
-    },
-    "no steps at all": (copy) => copy.splice(0),
-  };
-  for (const [fault, edit] of Object.entries(faults)) {
+    }, /follows the steps/],
+    ["no steps at all", (copy) => copy.splice(0), /start with the end of the steps/],
+  ];
+  test("the unchanged steps are read", () => {
+    assert.equal(readSteps(search, steps).status, "table");
+  });
+  for (const [fault, edit, reason] of faults) {
     test(fault, () => {
-      assert.equal(readSteps(search, steps).status, "table");
       const copy = steps.slice();
       edit(copy);
       assert.notDeepEqual(copy, steps, "the fault changes the steps");
@@ -445,7 +481,7 @@ describe("steps the board must not draw", () => {
         read = readSteps(search, copy);
       });
       assert.equal(read.status, "unreadable", fault);
-      assert.match(read.reason, /\S/);
+      assert.match(read.reason, reason);
     });
   }
 
@@ -478,6 +514,7 @@ describe("the board's words, as a user reads them", () => {
       "square, so it tried all eight moves of (1 ; 2) first, and every square it reached keeps " +
       "its count."],
     ["1 2 1 2", "stopInWords", null, null],
+    ["3 3 1 1", "stopInWords", null, null], // no other square has the target's count, 4
     ["0 0 3 3", "whyThisRoute", null, "(1 ; 2) has count 1 too, one move from the target: an " +
       "equally short way in. The route comes through (2 ; 1) because the search took it from " +
       "the queue first, and a square keeps the count and the predecessor it was given first. " +
