@@ -30,6 +30,7 @@ import sys
 import tempfile
 import time
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -44,6 +45,7 @@ LIGHTHOUSE = WEB / "node_modules" / "lighthouse" / "cli" / "index.js"
 AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 LIMIT = 10  # seconds for the page or the program to get where it must
 BOARD_SIZE = 4
+COLUMNS = 40  # the terminal's width
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
@@ -255,6 +257,13 @@ return {
   tries: moves('.try-move', 'data-slot', 'data-from', 'data-to', 'data-outcome'),
   tree: moves('.tree-move', 'data-from', 'data-to'),
   queue: Array.from(document.querySelectorAll('#queue > [data-square]'), (at) => at.dataset.square),
+  // How each square of the queue stands out: bold if it joined at the step, struck through once
+  // the queue frees it.
+  queueLooks: Array.from(document.querySelectorAll('#queue > [data-square]'), (at) => {
+    const style = getComputedStyle(at);
+    return [at.dataset.square, Number(style.fontWeight) >= 700,
+      style.textDecorationLine.includes('line-through')];
+  }),
   text: document.getElementById('board-text').textContent,
   note: document.getElementById('board-note').textContent,
   buttons: Object.fromEntries(['step-back', 'step-play', 'step-forward', 'layer-back',
@@ -269,23 +278,63 @@ return {
   })),
   letters: Array.from(board.querySelectorAll('.mark'), (mark) => [mark.textContent,
     mark.x.baseVal[0].value, mark.y.baseVal[0].value]).filter(([text]) => text),
+  rings: Array.from(board.querySelectorAll('[data-square]'), (square) => [square.dataset.square,
+    getComputedStyle(square.querySelector('.target-ring')).visibility]).filter(
+    ([, shown]) => shown === 'visible').map(([at]) => at),
+  // Each number in a disc: its text, its kind (a try's slot or a route move's order) and centre.
+  badges: Array.from(board.querySelectorAll('.badge'), (badge) => {
+    const disc = badge.querySelector('circle');
+    return [badge.querySelector('text').textContent,
+      badge.classList.contains('order') ? 'order' : 'slot', disc.cx.baseVal.value,
+      disc.cy.baseVal.value];
+  }),
   lines: Array.from(board.querySelectorAll('.route-move, .try-move, .tree-move'), (line) =>
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
-      (end) => line[end].baseVal.value))),
+      (end) => line[end].baseVal.value), [line.getAttribute('class'),
+      line.dataset.slot ?? line.dataset.order ?? null])),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
+  // Each swatch of the legend: the count it stands for, the text on it and where that stands.
+  swatches: Array.from(document.querySelectorAll('#heat-legend [data-count]'), (swatch) => {
+    const rect = swatch.querySelector('rect').getBBox();
+    const text = swatch.querySelector('text').getBBox();
+    return [swatch.dataset.count, swatch.querySelector('text').textContent,
+      text.x + text.width / 2 >= rect.x && text.x + text.width / 2 <= rect.x + rect.width];
+  }),
 };
 """
 
 
+def on_segment(point, start, end, beyond=False):
+    """Whether POINT lies on the line through START and END, between them or, with BEYOND, past
+    END."""
+    (px, py), (x1, y1), (x2, y2) = point, start, end
+    length = math.hypot(x2 - x1, y2 - y1)
+    along = ((px - x1) * (x2 - x1) + (py - y1) * (y2 - y1)) / length
+    across = abs((px - x1) * (y2 - y1) - (py - y1) * (x2 - x1)) / length
+    return across < 1 and (along > length if beyond else 0 < along < length)
+
+
 def drawing_failures(shown):
     """What the board SHOWN draws otherwise than its data attributes say: a fill that is not the
-    legend's for the square's count, a letter off its square, a line that does not run from its
-    start's square towards its end's."""
+    legend's for the square's count, a letter or the target's ring off its square, a line that
+    does not run from its start's square to its end's (a move off the board to the board's edge,
+    the route's last short of the target), a number off its line or not its own, a legend's
+    count on another swatch."""
     failures = []
     boxes = shown["boxes"]
     x0, y0, width, _, _ = boxes["0 0"]
     cell = boxes["0 1"][0] - x0
+    edge = (cell - width) / 2
+    board_box = (x0 - edge, y0 - edge, x0 - edge + BOARD_SIZE * cell, y0 - edge + BOARD_SIZE * cell)
+
+    def inside(x, y, box, slack=0.5):
+        left, top, right, bottom = box
+        return left - slack <= x <= right + slack and top - slack <= y <= bottom + slack
+
+    def square_box(square):
+        left, top, size, _, _ = boxes[square]
+        return left, top, left + size, top + size
 
     def centre(square):
         x, y = map(int, square.split())
@@ -306,16 +355,43 @@ def drawing_failures(shown):
             if letter in text and not (left <= x <= left + size and top <= y <= top + size):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
-    for start, end, x1, y1, x2, y2 in shown["lines"]:
+    target = marked.get("target")
+    if shown["rings"] != ([target] if target else []):
+        failures.append(f"the target's ring is on {shown['rings']}, the target on {target}")
+    last_order = str(len(shown["moves"]))
+    badges = list(shown["badges"])
+    for start, end, x1, y1, x2, y2, kind, number in shown["lines"]:
         (fx, fy), (tx, ty) = centre(start), centre(end)
-        left, top, size, _, _ = boxes[start]
         drawn = math.atan2(y2 - y1, x2 - x1)
         meant = math.atan2(ty - fy, tx - fx)
-        if not (left <= x1 <= left + size and top <= y1 <= top + size) or \
-                abs(math.remainder(drawn - meant, 2 * math.pi)) > 0.05 or \
-                math.hypot(x2 - fx, y2 - fy) > math.hypot(tx - fx, ty - fy):
-            failures.append(f"the line from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f})"
+        if end in boxes:
+            ends_right = inside(x2, y2, square_box(end)) or kind == "route-move" and \
+                number == last_order and math.hypot(x2 - fx, y2 - fy) < math.hypot(tx - fx, ty - fy)
+        else:
+            ends_right = inside(x2, y2, board_box) and not inside(x2, y2, board_box, -0.5)
+        if not inside(x1, y1, square_box(start), 0) or not ends_right or \
+                abs(math.remainder(drawn - meant, 2 * math.pi)) > 0.05:
+            failures.append(f"the {kind} from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f})"
                             f" to ({x2:.0f}, {y2:.0f})")
+        if kind == "tree-move":
+            continue
+        # A try's slot number by the middle of its arrow, or past a stub's end off the board; a
+        # route move's order on its arrow.
+        badge_kind = "order" if kind == "route-move" else "slot"
+        beyond = badge_kind == "slot" and end not in boxes
+        on_it = [badge for badge in badges if badge[:2] == [number, badge_kind] and
+                 on_segment(badge[2:], (x1, y1), (x2, y2), beyond) and
+                 (not beyond or not inside(*badge[2:], board_box))]
+        if not on_it:
+            failures.append(f"no {badge_kind} {number} stands on the {kind} from {start} to {end}")
+        else:
+            badges.remove(on_it[0])
+    if badges:
+        failures.append(f"numbers on no line: {badges}")
+    for count, text, on_swatch in shown["swatches"]:
+        if text != count or not on_swatch:
+            failures.append(f"the legend's swatch for {count} shows {text!r}"
+                            f"{'' if on_swatch else ' off it'}")
     return failures
 
 
@@ -530,6 +606,12 @@ def step_failures(shown, steps, step, route, typed):
             failures.append(f"at step {step} {key} is {got[key]}, not {value}")
     if not shown["text"].startswith(f"Step {step} of {len(steps) - 1}:"):
         failures.append(f"at step {step} the board says {shown['text'][:60]!r}")
+    joined = {to for _, _, to, outcome in want["tries"] if outcome == "reached"} if step else \
+        {square_name(*want["queue"][0])}
+    looks = [[square, square in joined, last] for square in expected["queue"]]
+    if shown["queueLooks"] != looks:
+        failures.append(f"at step {step} the queue looks {shown['queueLooks']} ([square, bold,"
+                        f" struck through]), not {looks}")
     failures += [f"at step {step} {failure}" for failure in drawing_failures(shown)]
     return failures
 
@@ -544,12 +626,19 @@ def played_to_the_end(page, steps, route, typed):
     page.driver.find_element(By.ID, "step-play").click()
     seen = set()
 
+    at_last = []
+
     def at_the_end():
         shown = board(page)
         seen.add(shown["step"])
-        return shown["step"] == str(last) and len(seen) > 1
+        if shown["step"] == str(last) and len(seen) > 1:
+            at_last.append(shown["play"])
+            return True
+        return False
 
     page.wait_for(at_the_end, "play to reach the last step", last * PLAY_STEP_S * 1.5 + 2)
+    if at_last != ["Play the steps"]:
+        failures.append(f"as play reaches the last step its button says {at_last[0]!r}")
     time.sleep(3 * PLAY_STEP_S)  # past where a further step would come
     if seen != {str(step) for step in range(last + 1)}:
         failures.append(f"play showed the steps {sorted(seen, key=int)}")
@@ -676,7 +765,10 @@ def keyboard_way_out(page):
     page.type(Keys.TAB)
     if focused(page) != "terminal":
         failures.append(f"Tab alone moved the focus to {focused(page)}")
-    page.type(Keys.BACKSPACE + Keys.ESCAPE + Keys.TAB)
+    page.type(Keys.ESCAPE + "x" + Keys.TAB)
+    if focused(page) != "terminal":
+        failures.append(f"Esc, a letter, then Tab moved the focus to {focused(page)}")
+    page.type(Keys.BACKSPACE * 3 + Keys.ESCAPE + Keys.TAB)
     reached = [focused(page)]
     controls = ["restart", "step-back", "step-play", "layer-back"]  # the enabled ones, in order
     for _ in controls[1:]:
@@ -718,6 +810,12 @@ EDITING_CASES = (
     ("Ctrl-A, which types nothing", "1", [("ctrl", "a"), "2"], edited(FIRST_PROMPT + "12")),
     ("arrow keys, which type nothing", "1", [Keys.LEFT + Keys.UP + "2"],
      edited(FIRST_PROMPT + "12")),
+    ("Ctrl-D, which hands on the line without a line end", "1", [("ctrl", "d"), "2"],
+     edited(FIRST_PROMPT + "12")),
+    # More than the program takes in one read: the rest comes with the next.
+    ("a line longer than one read", "0" * 300 + "1", [],
+     edited(*[(FIRST_PROMPT + "0" * 300 + "1")[at:at + COLUMNS]
+              for at in range(0, len(FIRST_PROMPT) + 301, COLUMNS)])),
 )
 
 
@@ -798,6 +896,19 @@ def znovu(page):
             found.append(f"the new program wrote {page.transcript()!r}")
         found += screen_shows(page, lambda rows: ended_with(rows, 0), "the end line")
         failures += [f"{how}: {failure}" for failure in found]
+    # The same dialogue again after Znovu: the board shows it afresh.
+    press_restart(page, "a click")
+    page.wait_for(lambda: page.transcript() == FIRST_PROMPT.encode() and
+                  page.state() == "waiting", "Znovu after the end to start afresh")
+    if board(page)["text"] != BEFORE_TABLE:
+        failures.append(f"after Znovu the board says {board(page)['text']!r}")
+    page.type("1 2 1 2" + Keys.ENTER)
+    page.type_line("q")
+    page.wait_for(lambda: page.state() == "ended", "the same dialogue again to end")
+    shown = board(page)
+    if shown["steps"] != "0" or not shown["text"].startswith("Step 0 of 0:"):
+        failures.append(f"the same dialogue after Znovu shows the board at step {shown['step']!r}"
+                        f" of {shown['steps']!r}: {shown['text'][:60]!r}")
     return failures
 
 
@@ -1142,6 +1253,11 @@ def main():
             found = run()
         except AssertionError as stuck:
             found = [f"{name}: {stuck}"]
+        except WebDriverException as refused:
+            # A control that the page left disabled or hidden, or a script of the test's own
+            # that the page broke: the check cannot go on.
+            found = [f"{name}: the browser refused a step: {type(refused).__name__}:"
+                     f" {refused.msg.splitlines()[0]}"]
         print(f"{name}: {'failed' if found else 'passed'}")
         return found
 
