@@ -187,7 +187,8 @@ describe("what the board shows of known searches", () => {
 
 describe("the target as the program read it", () => {
   const written = run("0\n0\n3\n3\nx\n");
-  for (const typed of ["0 0 3 3", "0\t0\n\n3\r\n3", "+0 00 +3 03", "0 0 3 3 3 3 x", "\n 0 0 3 3"]) {
+  for (const typed of ["0 0 3 3", "0\t0\n\n3\r\n3", "+0 00 +3 03", "-0 0 3 3", "0 0 3 3 3 3 x",
+    "\n 0 0 3 3"]) {
     test(JSON.stringify(typed), () => {
       const search = readSearch(written, typed);
       assert.equal(search.status, "table", search.reason);
@@ -284,6 +285,10 @@ describe("output the board must not draw", () => {
     ["a route line that is no knight's move", (copy) => {
       copy[routeAt] = "Jdi na pole: (1 ; 3)";
     }, /no knight's move/],
+    ["a route of one move that is no knight's move", (copy) => {
+      copy[tableAt + 4] = "   1   2   1   1"; // the target, (2 ; 3), at 1
+      copy.splice(routeAt, tableAt - 2); // only the knight's own route line left
+    }, /\(0 ; 1\) to \(2 ; 3\) is no knight's move/],
   ];
   const outputs = [
     ...faults.map(([fault, edit, reason]) => [fault, changed(edit), reason]),
@@ -361,6 +366,13 @@ describe("the search's steps for every pair of squares", () => {
         assert.deepEqual(search.steps.map(({ taken, tries, queue }) => ({ taken, tries, queue })),
           expected, pair);
         assert.deepEqual(search.freed, expected[expected.length - 1].queue, `${pair}: freed`);
+        // Each step's words end with the queue after it.
+        expected.forEach(({ queue }, step) => {
+          const words = queue.length === 0 ? "empty" : queue.map((at) => `(${at[0]} ; ${at[1]})`)
+            .join(", ");
+          assert.ok(printedSearch.stepInWords(search, step).endsWith(`${words}.`) || step === 0,
+            `${pair}: the words of step ${step} end otherwise than with the queue, ${words}`);
+        });
         // Layer L's step is the first at which the squares reached are exactly those with
         // counts up to L.
         const exactly = (step, layer) => squares.every(([x, y]) =>
@@ -426,6 +438,9 @@ describe("steps the board must not draw", () => {
     ["a try in another slot's place", (copy) => {
       copy[at("tried 3 -2 2 off")] = "tried 2 -1 3 off";
     }, /"tried 2 -1 3 off" stands where the try in slot 3 of \(0 ; 1\) belongs/],
+    ["an on-board try said to be off the board", (copy) => {
+      copy[at("tried 4 0 1 already 0")] = "tried 4 0 1 off";
+    }, /\(0 ; 1\) is said to be off the board/],
     ["an off-board try said to be on the board", (copy) => {
       copy[at("tried 2 -1 3 off")] = "tried 2 -1 3 already 1";
     }, /\(-1 ; 3\) is off the board, but said to be on it/],
