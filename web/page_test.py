@@ -217,8 +217,12 @@ def final_wait_and_restart(page):
         page, lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
         "the restart to start on a clean screen")
     page.type_line("0 4 3 3")
-    page.type_line("q")
+    page.wait_for(lambda: page.state() == "waiting", "the restarted program's final wait")
+    page.type("q")
+    page.end_of_input()  # the key handed on without a line end: the end line needs a row of its own
     page.wait_for(lambda: page.state() == "ended", "the restarted program to end")
+    failures += screen_shows(page, lambda rows: ended_with(rows, 0) and "q" in rows,
+                             "the end line on a row of its own after q and Ctrl-D")
     rejected = (CASES / "expected" / "rejected.txt").read_bytes()
     if page.transcript() != rejected:
         failures.append(f"after the restart the program wrote {page.transcript()!r}")
@@ -278,6 +282,12 @@ return {
   })),
   letters: Array.from(board.querySelectorAll('.mark'), (mark) => [mark.textContent,
     mark.x.baseVal[0].value, mark.y.baseVal[0].value]).filter(([text]) => text),
+  labels: Array.from(board.querySelectorAll('.label'), (label) => [label.textContent,
+    label.x.baseVal[0].value, label.y.baseVal[0].value]),
+  countsAt: Array.from(board.querySelectorAll('[data-square]'), (square) => {
+    const count = square.querySelector('.count');
+    return [square.dataset.square, count.x.baseVal[0].value, count.y.baseVal[0].value];
+  }),
   rings: Array.from(board.querySelectorAll('[data-square]'), (square) => [square.dataset.square,
     getComputedStyle(square.querySelector('.target-ring')).visibility]).filter(
     ([, shown]) => shown === 'visible').map(([at]) => at),
@@ -291,7 +301,7 @@ return {
   lines: Array.from(board.querySelectorAll('.route-move, .try-move, .tree-move'), (line) =>
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
       (end) => line[end].baseVal.value), [line.getAttribute('class'),
-      line.dataset.slot ?? line.dataset.order ?? null])),
+      line.dataset.slot ?? line.dataset.order ?? null, line.hasAttribute('marker-end')])),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
   // Each swatch of the legend: the count it stands for, the text on it and where that stands.
@@ -360,7 +370,12 @@ def drawing_failures(shown):
         failures.append(f"the target's ring is on {shown['rings']}, the target on {target}")
     last_order = str(len(shown["moves"]))
     badges = list(shown["badges"])
-    for start, end, x1, y1, x2, y2, kind, number in shown["lines"]:
+    for start, end, x1, y1, x2, y2, kind, number, head in shown["lines"]:
+        # An arrow's head where it leads to a square: every move of the tree and the route, and a
+        # try that reached its square now.
+        if head != (not kind.startswith("try-move") or kind == "try-move reached"):
+            failures.append(f"the {kind} from {start} to {end} is drawn"
+                            f" {'with' if head else 'without'} an arrow's head")
         (fx, fy), (tx, ty) = centre(start), centre(end)
         drawn = math.atan2(y2 - y1, x2 - x1)
         meant = math.atan2(ty - fy, tx - fx)
@@ -388,6 +403,23 @@ def drawing_failures(shown):
             badges.remove(on_it[0])
     if badges:
         failures.append(f"numbers on no line: {badges}")
+    for square, x, y in shown["countsAt"]:
+        if not inside(x, y, square_box(square), 0):
+            failures.append(f"the count of {square} stands at ({x:.0f}, {y:.0f}), off its square")
+    # x=N left of row N, y=N above column N.
+    for text, x, y in shown["labels"]:
+        axis, _, number = text.partition("=")
+        at = int(number) if number.isdigit() else -1
+        left, top, _, _ = board_box
+        if axis == "x":
+            right_place = x < left and top + at * cell < y < top + (at + 1) * cell
+        else:
+            right_place = y < top and left + at * cell < x < left + (at + 1) * cell
+        if axis not in ("x", "y") or not right_place:
+            failures.append(f"the label {text!r} stands at ({x:.0f}, {y:.0f})")
+    if sorted(text for text, _, _ in shown["labels"]) != sorted(
+            f"{axis}={number}" for axis in "xy" for number in range(BOARD_SIZE)):
+        failures.append(f"the board's labels are {[text for text, _, _ in shown['labels']]}")
     for count, text, on_swatch in shown["swatches"]:
         if text != count or not on_swatch:
             failures.append(f"the legend's swatch for {count} shows {text!r}"
@@ -606,6 +638,8 @@ def step_failures(shown, steps, step, route, typed):
             failures.append(f"at step {step} {key} is {got[key]}, not {value}")
     if not shown["text"].startswith(f"Step {step} of {len(steps) - 1}:"):
         failures.append(f"at step {step} the board says {shown['text'][:60]!r}")
+    if bool(shown["note"]) != last:
+        failures.append(f"at step {step} the note under the board is {shown['note'][:60]!r}")
     joined = {to for _, _, to, outcome in want["tries"] if outcome == "reached"} if step else \
         {square_name(*want["queue"][0])}
     looks = [[square, square in joined, last] for square in expected["queue"]]
@@ -781,6 +815,10 @@ def keyboard_way_out(page):
             Keys.SHIFT).perform()
     if focused(page) != "terminal":
         failures.append(f"Shift-Tab back from #restart reached {focused(page)}, not the terminal")
+    page.type(Keys.TAB)
+    if focused(page) != "terminal":
+        failures.append(f"back in the terminal, Tab alone moved the focus to {focused(page)}")
+    page.type(Keys.BACKSPACE)
     page.type_line("q")
     page.wait_for(lambda: page.state() == "ended", "the key after Esc to end the program")
     if page.transcript() != ROUTE_0_0_TO_3_3:
@@ -1123,6 +1161,11 @@ def phone(url, profile):
                                  "the table's rows unbroken on a phone")
         failures += phone_layout(driver, "after the longest route")
         failures += resizes(driver)
+        # The dialogue has scrolled the phone's rows: Backspace back across a wrapped row.
+        page.type("1" * (COLUMNS + 5) + Keys.BACKSPACE * 6 + "2")
+        failures += screen_shows(page, lambda rows: [row for row in rows if row][-1:] ==
+                                 ["1" * (COLUMNS - 1) + "2"], "Backspace across a wrapped row"
+                                 " once the screen has scrolled")
         restart = driver.find_element(By.ID, "restart")
         driver.execute_script("arguments[0].scrollIntoView()", restart)
         tap(driver, restart)
@@ -1265,9 +1308,10 @@ def main():
         page = Page(driver, url)
         failures += check("starts", functools.partial(starts, page))
         failures += [f"console: {message}" for message in console_messages(driver)]
-        for test in () if failures else (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
-                     terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu,
-                     colours, accessibility):
+        tests = (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
+                 terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu, colours,
+                 accessibility)
+        for test in () if failures else tests:
             failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
         if not failures:
