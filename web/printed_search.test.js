@@ -366,12 +366,23 @@ describe("the search's steps for every pair of squares", () => {
         assert.deepEqual(search.steps.map(({ taken, tries, queue }) => ({ taken, tries, queue })),
           expected, pair);
         assert.deepEqual(search.freed, expected[expected.length - 1].queue, `${pair}: freed`);
-        // Each step's words end with the queue after it.
-        expected.forEach(({ queue }, step) => {
-          const words = queue.length === 0 ? "empty" : queue.map((at) => `(${at[0]} ; ${at[1]})`)
+        // Each step's words name the square taken with its count, and end with the queue after
+        // the step.
+        const distances = trueDistances(knight);
+        expected.forEach(({ taken, queue }, step) => {
+          const words = printedSearch.stepInWords(search, step);
+          const last = expected.length - 1;
+          if (step === 0) {
+            assert.equal(words.split(":")[0], `Step 0 of ${last}`, pair);
+            return;
+          }
+          const start = `Step ${step} of ${last}: (${taken[0]} ; ${taken[1]}), count ` +
+            `${distances[taken[0]][taken[1]]}, `;
+          assert.ok(words.startsWith(start), `${pair}: step ${step} in words: ${words}`);
+          const left = queue.length === 0 ? "empty" : queue.map((at) => `(${at[0]} ; ${at[1]})`)
             .join(", ");
-          assert.ok(printedSearch.stepInWords(search, step).endsWith(`${words}.`) || step === 0,
-            `${pair}: the words of step ${step} end otherwise than with the queue, ${words}`);
+          assert.ok(words.endsWith(`${left}.`),
+            `${pair}: the words of step ${step} end otherwise than with the queue, ${left}`);
         });
         // Layer L's step is the first at which the squares reached are exactly those with
         // counts up to L.
@@ -453,6 +464,9 @@ describe("steps the board must not draw", () => {
     }, /\(0 ; 1\) is said to have count 1 already, but it has 0/],
     ["a square queued that no try reached", (copy) => copy.splice(at("tried 2"), 0, "queued 3 3"),
       /\(3 ; 3\) was queued by the try to \(-1 ; 3\)/],
+    ["a square queued other than the one its try reached", (copy) => {
+      copy[at("queued 2 2")] = "queued 3 3";
+    }, /\(3 ; 3\) was queued by the try to \(2 ; 2\)/],
     ["the queue freeing a square it did not hold", (copy) => copy.push("freed 3 3"),
       /freed other squares than it held/],
     ["the queue freeing its squares in another order", (copy) => {
