@@ -643,6 +643,10 @@ def step_failures(shown, steps, step, route, typed):
     joined = {to for _, _, to, outcome in want["tries"] if outcome == "reached"} if step else \
         {square_name(*want["queue"][0])}
     looks = [[square, square in joined, last] for square in expected["queue"]]
+    counts = {square["square"]: square["count"] for square in shown["squares"]}
+    table = {at: str(-1 if final is None else final) for at, (_, final) in squares.items()}
+    if counts != table:
+        failures.append(f"at step {step} data-count is {counts}, not the table's {table}")
     if shown["queueLooks"] != looks:
         failures.append(f"at step {step} the queue looks {shown['queueLooks']} ([square, bold,"
                         f" struck through]), not {looks}")
@@ -662,15 +666,21 @@ def played_to_the_end(page, steps, route, typed):
 
     at_last = []
 
+    playing = set()
+
     def at_the_end():
         shown = board(page)
         seen.add(shown["step"])
+        if shown["step"] != str(last):
+            playing.add(shown["play"])
         if shown["step"] == str(last) and len(seen) > 1:
             at_last.append(shown["play"])
             return True
         return False
 
     page.wait_for(at_the_end, "play to reach the last step", last * PLAY_STEP_S * 1.5 + 2)
+    if playing != {"Pause"}:
+        failures.append(f"while play runs its button says {sorted(playing)}, not 'Pause'")
     if at_last != ["Play the steps"]:
         failures.append(f"as play reaches the last step its button says {at_last[0]!r}")
     time.sleep(3 * PLAY_STEP_S)  # past where a further step would come
@@ -855,6 +865,8 @@ EDITING_CASES = (
      edited(*[(FIRST_PROMPT + "0" * 300 + "1")[at:at + COLUMNS]
               for at in range(0, len(FIRST_PROMPT) + 301, COLUMNS)])),
 )
+# The program takes a line in reads of this many bytes.
+READ_SIZE = 256
 
 
 def line_editing(page):
@@ -876,6 +888,14 @@ def line_editing(page):
         found = screen_shows(page, lambda shown, rows=rows: shown[:len(rows)] == rows and
                              not any(shown[len(rows):]), "the edited line alone")
         failures += [f"{name}: {failure}" for failure in found]
+    # The first byte after a whole read, a letter where the number's digits end, rejects it.
+    page.open()
+    page.type("0" * READ_SIZE + "x" + Keys.ENTER)
+    page.wait_for(lambda: page.transcript().endswith(b"\n") or page.state() == "waiting" and
+                  page.transcript() != FIRST_PROMPT.encode(), "the program to read the long line")
+    rejected = (CASES / "expected" / "rejected.txt").read_bytes()
+    if page.transcript() != rejected:
+        failures.append(f"after {READ_SIZE} zeros and x the program wrote {page.transcript()!r}")
     failures += [f"console: {message}" for message in console_messages(page.driver)]
     return failures
 
@@ -1112,9 +1132,10 @@ return [screen, document.querySelector('.terminal-pane').clientWidth];
 """
 
 
-def resizes(driver):
+def resizes(driver, width):
     """A resize that leaves the width as it was changes nothing in the terminal; a narrower
-    screen refits its font to the new width."""
+    screen refits its font to the new width, and WIDTH again, the phone's own, to the font it
+    had."""
     failures = []
     changes = driver.execute_async_script(SAME_WIDTH_RESIZE)
     if changes:
@@ -1131,9 +1152,21 @@ def resizes(driver):
             time.sleep(0.05)
         else:
             failures.append(f"at 300 px the terminal is {screen} px wide in {room} px")
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        deadline = time.monotonic() + SCREEN_LIMIT
+        while driver.execute_script(TERMINAL_FIT) != before:
+            if time.monotonic() > deadline:
+                failures.append(f"back at {width} px the terminal and its room are"
+                                f" {driver.execute_script(TERMINAL_FIT)} px wide, not {before}")
+                break
+            time.sleep(0.05)
     finally:
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
+
+
+PHONE_WIDTH = 360
 
 
 def phone(url, profile):
@@ -1142,7 +1175,7 @@ def phone(url, profile):
     buttons and with the terminal's cursor line, and a tap on Znovu leaves the focus in the
     terminal."""
     failures = []
-    driver = served_page.browser(profile, 360, 740, phone=True)
+    driver = served_page.browser(profile, PHONE_WIDTH, 740, phone=True)
     try:
         page = Page(driver, url)
         page.open()
@@ -1160,7 +1193,7 @@ def phone(url, profile):
         failures += screen_shows(page, lambda rows: all(line in rows for line in table),
                                  "the table's rows unbroken on a phone")
         failures += phone_layout(driver, "after the longest route")
-        failures += resizes(driver)
+        failures += resizes(driver, PHONE_WIDTH)
         # The dialogue has scrolled the phone's rows: Backspace back across a wrapped row.
         page.type("1" * (COLUMNS + 5) + Keys.BACKSPACE * 6 + "2")
         failures += screen_shows(page, lambda rows: [row for row in rows if row][-1:] ==
