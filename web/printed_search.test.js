@@ -38,6 +38,16 @@ function runProgram(program, name, input) {
   return ran;
 }
 
+// What READ returns must be unreadable, for a reason that matches REASON; it must not throw.
+function assertRefuses(read, fault, reason) {
+  let found = null;
+  assert.doesNotThrow(() => {
+    found = read();
+  });
+  assert.equal(found.status, "unreadable", fault);
+  assert.match(found.reason, reason);
+}
+
 function run(input) {
   return runProgram(PROGRAM, "KNIGHT_ROUTE_PROGRAM", input).stdout;
 }
@@ -305,12 +315,7 @@ describe("output the board must not draw", () => {
   for (const [fault, output, reason] of outputs) {
     test(fault, () => {
       assert.notEqual(output, written);
-      let read = null;
-      assert.doesNotThrow(() => {
-        read = readSearch(output, typed);
-      });
-      assert.equal(read.status, "unreadable", fault);
-      assert.match(read.reason, reason);
+      assertRefuses(() => readSearch(output, typed), fault, reason);
     });
   }
 
@@ -505,12 +510,7 @@ describe("steps the board must not draw", () => {
       const copy = steps.slice();
       edit(copy);
       assert.notDeepEqual(copy, steps, "the fault changes the steps");
-      let read = null;
-      assert.doesNotThrow(() => {
-        read = readSteps(search, copy);
-      });
-      assert.equal(read.status, "unreadable", fault);
-      assert.match(read.reason, reason);
+      assertRefuses(() => readSteps(search, copy), fault, reason);
     });
   }
 
