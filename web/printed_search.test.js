@@ -277,6 +277,9 @@ describe("output the board must not draw", () => {
     ["one character after the table's last line end", (copy) => {
       copy[copy.length - 1] = "x";
     }, /"x" follows the table/],
+    ["spaces where the empty line after the route belongs", (copy) => {
+      copy[tableAt - 1] = "    ";
+    }, /"    " is neither a route line nor an empty line/],
     ["a row where an empty line belongs", (copy) => {
       copy[tableAt + 1] = table[1];
     }, /stands where an empty line belongs/],
@@ -414,6 +417,8 @@ describe("why the route came in where it did", () => {
   const cases = [
     { typed: "0 0 3 3", alsoFrom: [[1, 2]], words: /\(1 ; 2\) has count 1 too.*through \(2 ; 1\)/ },
     { typed: "0 0 2 1", alsoFrom: [], words: /No other square.*from \(0 ; 0\)/ },
+    // (0 ; 1) and (1 ; 0) have count 3 too, but no move leads from them to the target.
+    { typed: "0 0 1 1", alsoFrom: [[2, 3]], words: /\(2 ; 3\) has count 3 too.*through \(3 ; 2\)/ },
     { typed: "3 3 0 0", alsoFrom: [[2, 1]], words: /\(2 ; 1\) has count 1 too.*through \(1 ; 2\)/ },
     { typed: "1 2 1 2", alsoFrom: [], words: /knight stands on the target/ },
   ];
@@ -479,6 +484,11 @@ describe("steps the board must not draw", () => {
       [copy[first], copy[first + 1]] = [copy[first + 1], copy[first]];
     }, /freed other squares than it held/],
     ["no stop", (copy) => copy.splice(at("stopped"), 1), /where the search's stop/],
+    ["a square taken after the target had its count", (copy) => {
+      copy.splice(at("stopped"), 0, "taken 3 1");
+    }, /took \(3 ; 1\) after the target had its count/],
+    ["a square reached but never queued", (copy) => copy.splice(at("queued 2 2"), 1),
+      /\(2 ; 2\) was taken, but the queue's front is \(1 ; 3\)/],
     ["a stop with another count than the target's", (copy) => {
       copy[at("stopped")] = "stopped 2 3 5";
     }, /"stopped 2 3 5" stands where the search's stop at the target belongs/],
