@@ -255,6 +255,11 @@ return {
   shown: Object.fromEntries(Array.from(board.querySelectorAll('[data-square]'),
     (square) => [square.dataset.square, square.querySelector('.count').textContent])),
   taken: Array.from(board.querySelectorAll('[data-taken="true"]'), (at) => at.dataset.square),
+  // The squares drawn outlined, the edge of their box as thick as the taken square's is drawn.
+  outlined: Array.from(board.querySelectorAll('[data-square]'), (square) => [
+    square.dataset.square, parseFloat(getComputedStyle(square.querySelector('rect')).strokeWidth)]
+  ).filter(([, width]) => width >= 3).map(([at]) => at),
+  queueTaken: document.getElementById('queue-taken').textContent,
   alsoFrom: Array.from(board.querySelectorAll('[data-also-from]'), (at) => at.dataset.alsoFrom),
   moves: moves('.route-move', 'data-from', 'data-to'),
   order: moves('.route-move', 'data-order').map(([order]) => order),
@@ -643,6 +648,16 @@ def step_failures(shown, steps, step, route, typed):
     joined = {to for _, _, to, outcome in want["tries"] if outcome == "reached"} if step else \
         {square_name(*want["queue"][0])}
     looks = [[square, square in joined, last] for square in expected["queue"]]
+    if shown["outlined"] != expected["taken"]:
+        failures.append(f"at step {step} the squares outlined are {shown['outlined']}, not the"
+                        f" one taken, {expected['taken']}")
+    said = (f"Taken from its front: ({want['taken'][0]} ; {want['taken'][1]})." if want["taken"]
+            else "The knight's square joins the queue.")
+    if last:
+        said += (" The search has stopped: the queue frees what is left in it, struck through."
+                 if want["queue"] else " The queue is empty.")
+    if shown["queueTaken"] != said:
+        failures.append(f"at step {step} under the queue: {shown['queueTaken']!r}, not {said!r}")
     counts = {square["square"]: square["count"] for square in shown["squares"]}
     table = {at: str(-1 if final is None else final) for at, (_, final) in squares.items()}
     if counts != table:
@@ -766,7 +781,20 @@ def starts(page):
         page.wait_for(lambda: page.state() == "waiting", "the page to wait for the first number")
     except AssertionError as stuck:
         failures.append(str(stuck))
-    return failures
+    return failures + terminal_in_its_room(page.driver)
+
+
+def terminal_in_its_room(driver):
+    """The terminal drawn within the room that the page's style keeps for it before its script
+    has run, so that nothing below it moves once it is drawn."""
+    drawn, room = driver.execute_script(
+        "const terminal = document.getElementById('terminal');"
+        " const screen = terminal.querySelector('.xterm-screen');"
+        " return [screen ? screen.getBoundingClientRect().height : null,"
+        " parseFloat(getComputedStyle(terminal).minHeight)];")
+    if drawn is None or drawn > room:
+        return [f"the terminal is drawn {drawn} px high in the {room} px kept for it"]
+    return []
 
 
 def terminal_keys(page):
@@ -1179,6 +1207,7 @@ def phone(url, profile):
     try:
         page = Page(driver, url)
         page.open()
+        failures += terminal_in_its_room(driver)
         failures += phone_layout(driver, "at the first prompt")
         driver.execute_script("document.activeElement.blur()")
         tap(driver, driver.find_element(By.ID, "terminal"))
