@@ -208,9 +208,11 @@ describe("the target as the program read it", () => {
   test("another target than the table's route reaches is refused", () => {
     assert.equal(readSearch(written, "0 0 1 2").status, "unreadable");
   });
-  test("a knight typed elsewhere than the square at 0 is refused", () => {
-    assert.match(readSearch(written, "1 0 3 3").reason, /square at 0 is \(0 ; 0\)/);
-  });
+  for (const knight of ["1 0", "0 1"]) {
+    test(`a knight typed at ${knight}, not on the square at 0, is refused`, () => {
+      assertRefuses(() => readSearch(written, `${knight} 3 3`), knight, /square at 0 is \(0 ; 0\)/);
+    });
+  }
 });
 
 describe("rejected input", () => {
@@ -417,6 +419,8 @@ describe("why the route came in where it did", () => {
   const cases = [
     { typed: "0 0 3 3", alsoFrom: [[1, 2]], words: /\(1 ; 2\) has count 1 too.*through \(2 ; 1\)/ },
     { typed: "0 0 2 1", alsoFrom: [], words: /No other square.*from \(0 ; 0\)/ },
+    { typed: "0 1 1 1", alsoFrom: [[3, 0], [3, 2]],
+      words: /^\(3 ; 0\) and \(3 ; 2\) have count 2.*\(0 ; 3\).*and \(3 ; 2\) were still/ },
     // (0 ; 1) and (1 ; 0) have count 3 too, but no move leads from them to the target.
     { typed: "0 0 1 1", alsoFrom: [[2, 3]], words: /\(2 ; 3\) has count 3 too.*through \(3 ; 2\)/ },
     { typed: "3 3 0 0", alsoFrom: [[2, 1]], words: /\(2 ; 1\) has count 1 too.*through \(1 ; 2\)/ },
@@ -592,6 +596,8 @@ describe("what the page handed on, squared with the output", () => {
     ["0 0 3", /no four squares/],
     ["0 0 3 x3", /no four squares/],
     ["0 0 3 3x", /no four squares/],
+    ["0 0 3 0x3", /no four squares/], // a number to JavaScript, not to the program
+    ["0 0 3 3.0", /no four squares/],
     ["0 0 3 4", /no four squares/],
     ["0 0 -1 3", /no four squares/],
   ];
