@@ -266,6 +266,8 @@ return {
   tries: moves('.try-move', 'data-slot', 'data-from', 'data-to', 'data-outcome'),
   tree: moves('.tree-move', 'data-from', 'data-to'),
   queue: Array.from(document.querySelectorAll('#queue > [data-square]'), (at) => at.dataset.square),
+  queueText: Array.from(document.querySelectorAll('#queue > [data-square]'),
+    (at) => at.textContent),
   // How each square of the queue stands out: bold if it joined at the step, struck through once
   // the queue frees it.
   queueLooks: Array.from(document.querySelectorAll('#queue > [data-square]'), (at) => {
@@ -307,6 +309,14 @@ return {
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
       (end) => line[end].baseVal.value), [line.getAttribute('class'),
       line.dataset.slot ?? line.dataset.order ?? null, line.hasAttribute('marker-end')])),
+  // Each arrow's colour and its head's.
+  colouring: Array.from(board.querySelectorAll('.route-move, .try-move.reached, .tree-move'),
+    (line) => {
+      const head = (line.getAttribute('marker-end') || '').match(/#([^)]*)/);
+      const path = head && document.getElementById(head[1])?.querySelector('path');
+      return [line.getAttribute('class'), line.dataset.to, getComputedStyle(line).stroke,
+        path ? getComputedStyle(path).fill : null];
+    }),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
   // Each swatch of the legend: the count it stands for, the text on it and where that stands.
@@ -370,6 +380,17 @@ def drawing_failures(shown):
             if letter in text and not (left <= x <= left + size and top <= y <= top + size):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
+    for name, letter in (("knight", "K"), ("target", "T")):
+        square = marked.get(name)
+        if square and not any(letter in text for text, x, y in shown["letters"]
+                              if inside(x, y, square_box(square))):
+            failures.append(f"no {letter} on the {name}'s square {square}")
+    for kind, end, stroke, head in shown["colouring"]:
+        if head != stroke:
+            failures.append(f"the {kind} to {end} is drawn in {stroke} with a head in {head}")
+    queue_words = [f"({square.replace(' ', ' ; ')})" for square in shown["queue"]]
+    if shown["queueText"] != queue_words:
+        failures.append(f"the queue reads {shown['queueText']}, not {queue_words}")
     target = marked.get("target")
     if shown["rings"] != ([target] if target else []):
         failures.append(f"the target's ring is on {shown['rings']}, the target on {target}")
