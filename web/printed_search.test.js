@@ -515,6 +515,11 @@ describe("steps the board must not draw", () => {
       copy[copy.length - 1] += " 0";
     }, /follows the steps/],
     ["no steps at all", (copy) => copy.splice(0), /start with the end of the steps/],
+    ["no square queued before the first taken", (copy) => copy.splice(0, 1),
+      /start with "taken 0 1", not with the knight's square queued/],
+    ["text after a try's line", (copy) => {
+      copy[at("tried 2 -1 3 off")] += " 0";
+    }, /"tried 2 -1 3 off 0" stands where the try in slot 2 of \(0 ; 1\) belongs/],
   ];
   test("the unchanged steps are read", () => {
     assert.equal(readSteps(search, steps).status, "table");
