@@ -953,18 +953,18 @@ def inserted_text(page):
     """Text that arrives without keys, as an emoji picker or dictation inserts it, is echoed and
     handed on as typed."""
     page.open()
-    page.driver.execute_cdp_cmd("Input.insertText", {"text": "3"})
-    failures = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "3",
-                            "the inserted 3 on the screen")
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": "03"})  # two at once
+    failures = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "03",
+                            "the inserted 03 on the screen")
     page.type(Keys.ENTER)
     page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
-                  "the inserted 3 to be handed on")
+                  "the inserted 03 to be handed on")
     for number in ("3", "0", "0"):
         page.type_line(number)
     page.wait_for(lambda: page.state() == "waiting" and b"Jdi" in page.transcript(),
                   "the route from (3 ; 3)")
     if b"(1 ; 2)\nJdi na pole: (3 ; 3)" not in page.transcript():
-        failures.append(f"the program did not read the inserted 3: {page.transcript()!r}")
+        failures.append(f"the program did not read the inserted 03: {page.transcript()!r}")
     return failures
 
 
@@ -1075,6 +1075,16 @@ def colours(page):
             if contrast_ratio(fill, colour) < 4.5:
                 failures.append(f"a count ({colour}) on {fill}: "
                                 f"{contrast_ratio(fill, colour):.2f} to 1")
+    # The terminal's text, which the screen reader mode also gives as text, against its ground.
+    text, ground = page.driver.execute_script(
+        "const row = document.querySelector('#terminal .xterm-rows > div');"
+        " let under = row;"  # the nearest element under the row that paints a background
+        " while (under && getComputedStyle(under).backgroundColor === 'rgba(0, 0, 0, 0)') {"
+        "   under = under.parentElement; }"
+        " return [getComputedStyle(row).color, getComputedStyle(under).backgroundColor];")
+    if contrast_ratio(text, ground) < 4.5:
+        failures.append(f"the terminal's text ({text}) on {ground}:"
+                        f" {contrast_ratio(text, ground):.2f} to 1")
     x, y = drawn["last"]
     left, top, width, height = drawn["ring"]
     margin = 3  # the arrowhead's tip beyond the line's end
