@@ -1128,6 +1128,7 @@ def projector(url, profile):
             failures.append(f"at 1920 by 1080 the board is {box['board']} px wide")
         failures += [f"at 1920 by 1080 {what} ends at {bottom} px" for what, bottom in
                      box["ends"].items() if bottom > 1080]
+        failures += [f"at 1920 by 1080 {failure}" for failure in terminal_in_its_room(driver)]
     finally:
         driver.quit()
     return failures
