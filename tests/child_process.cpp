@@ -173,6 +173,9 @@ void ChildProcess::type(std::string_view text) {
             if (errno == EINTR) {
                 continue;
             }
+            if (errno == EPIPE) {
+                return; // no reader left: the program has closed its input
+            }
             failWithErrno("cannot write to the program");
         }
         text.remove_prefix(static_cast<std::size_t>(sent));

@@ -31,6 +31,9 @@ public:
     ChildProcess(ChildProcess&&) = delete;
     ChildProcess& operator=(ChildProcess&&) = delete;
 
+    // Writes `text` to the program's standard input. What a program that has already closed its
+    // input (it has ended, say, at a write that failed) can no longer take is dropped: the test
+    // looks at how it ended.
     void type(std::string_view text);
     // Ends standard input: the pipe is closed, or the terminal gets its end-of-file key.
     void endInput();
