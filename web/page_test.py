@@ -8,9 +8,11 @@ output, byte for byte, and the table's lines with the rows on the screen. Then i
 final wait (Enter alone keeps it, a key and Enter end it), Backspace, and the restart control,
 and fails on any warning or error in the browser's console.
 
-    web/page_test.py [--no-lighthouse] PAGE_FOLDER
+    web/page_test.py [--no-lighthouse | --performance] PAGE_FOLDER
 
 --no-lighthouse leaves Lighthouse out, which checks no behaviour (for mutation testing).
+--performance also holds Lighthouse's performance to the page's target, PERFORMANCE_TARGET and
+BLOCKING_TARGET_MS: for a quiet machine, as bench/first_prompt.py --check is.
 
 Needs Debian's chromium, chromium-driver and python3-selenium.
 """
@@ -1299,12 +1301,17 @@ def accessibility(page):
     return failures
 
 
-# Lighthouse simulates a slow phone from the timings it observes, and they move from run to run,
-# so its performance score and total blocking time are held as medians of this many runs; every
-# other category must be 100 in each.
+# Lighthouse simulates a slow phone from the timings it observes, and they move from run to run
+# and with the machine's load, so its performance score and total blocking time are taken as
+# medians of this many runs; every other category must be 100 in each. The medians are always
+# held to a floor that a busy machine keeps and a gross slowdown does not, and with
+# --performance to the page's target. On 2 cores one set of runs gave 99, 97 and 98, with 50,
+# 169 and 68 ms of blocking, where the sets before and after it gave 99 and 0 ms in every run.
 LIGHTHOUSE_RUNS = 3
-PERFORMANCE_FLOOR = 99
-BLOCKING_LIMIT_MS = 50
+PERFORMANCE_FLOOR = 90
+BLOCKING_LIMIT_MS = 300
+PERFORMANCE_TARGET = 99
+BLOCKING_TARGET_MS = 50
 
 
 def lighthouse_run(url, folder):
@@ -1337,15 +1344,16 @@ def lighthouse_run(url, folder):
     blocking = result["audits"]["total-blocking-time"]["numericValue"]
     print(f"Lighthouse: {', '.join(scores)}; total blocking time {blocking:.0f} ms")
     performance = round(100 * (result["categories"]["performance"]["score"] or 0))
-    if performance < PERFORMANCE_FLOOR:
+    if performance < PERFORMANCE_TARGET:
         print(f"  performance lost points on {', '.join(performance_lost)}")
     return performance, blocking, failures
 
 
-def lighthouse(url, profile):
-    """Lighthouse's default mobile run, LIGHTHOUSE_RUNS times: performance at least
-    PERFORMANCE_FLOOR and total blocking time at most BLOCKING_LIMIT_MS as medians, every other
-    category 100 in every run."""
+def lighthouse(url, profile, to_target):
+    """Lighthouse's default mobile run, LIGHTHOUSE_RUNS times: every category but performance
+    100 in every run, and as medians performance at least PERFORMANCE_FLOOR and total blocking
+    time at most BLOCKING_LIMIT_MS, or with TO_TARGET at least PERFORMANCE_TARGET and at most
+    BLOCKING_TARGET_MS."""
     failures, performances, blockings = [], [], []
     for run in range(LIGHTHOUSE_RUNS):
         performance, blocking, found = lighthouse_run(url, f"{profile}/{run}")
@@ -1355,12 +1363,17 @@ def lighthouse(url, profile):
         performances.append(performance)
         blockings.append(blocking)
     performance, blocking = statistics.median(performances), statistics.median(blockings)
-    if performance < PERFORMANCE_FLOOR:
+    least, most = ((PERFORMANCE_TARGET, BLOCKING_TARGET_MS) if to_target
+                   else (PERFORMANCE_FLOOR, BLOCKING_LIMIT_MS))
+    print(f"Lighthouse's medians: performance {performance}, total blocking time {blocking:.0f}"
+          f" ms (the page's target: at least {PERFORMANCE_TARGET}, at most"
+          f" {BLOCKING_TARGET_MS} ms)")
+    if performance < least:
         failures.append(f"Lighthouse's performance is {performance} as the median of"
-                        f" {performances}, less than {PERFORMANCE_FLOOR}")
-    if blocking > BLOCKING_LIMIT_MS:
+                        f" {performances}, less than {least}")
+    if blocking > most:
         failures.append(f"Lighthouse's total blocking time is {blocking:.0f} ms as the median of"
-                        f" {[round(time) for time in blockings]}, more than {BLOCKING_LIMIT_MS}")
+                        f" {[round(time) for time in blockings]}, more than {most}")
     return failures
 
 
@@ -1372,10 +1385,13 @@ def console_messages(driver):
 def main():
     arguments = sys.argv[1:]
     with_lighthouse = "--no-lighthouse" not in arguments
-    folders = [argument for argument in arguments if argument != "--no-lighthouse"]
-    if len(folders) != 1 or not (pathlib.Path(folders[0]) / "index.html").is_file():
-        sys.exit("usage: web/page_test.py [--no-lighthouse] PAGE_FOLDER (the folder with"
-                 " index.html)")
+    to_target = "--performance" in arguments
+    folders = [argument for argument in arguments
+               if argument not in ("--no-lighthouse", "--performance")]
+    if len(folders) != 1 or not (pathlib.Path(folders[0]) / "index.html").is_file() or \
+            to_target and not with_lighthouse:
+        sys.exit("usage: web/page_test.py [--no-lighthouse | --performance] PAGE_FOLDER (the"
+                 " folder with index.html)")
     for needed in (AXE, LIGHTHOUSE):
         if not needed.is_file():
             sys.exit(f"{needed} is missing: run `npm ci` in {WEB}")
@@ -1413,7 +1429,8 @@ def main():
             failures += check("projector", lambda: projector(url, f"{profile}/projector"))
             failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
         if with_lighthouse and not failures:
-            failures += check("lighthouse", lambda: lighthouse(url, f"{profile}/lighthouse"))
+            failures += check("lighthouse",
+                              lambda: lighthouse(url, f"{profile}/lighthouse", to_target))
     finally:
         driver.quit()
         server.shutdown()
