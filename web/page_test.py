@@ -378,8 +378,8 @@ def drawing_failures(shown):
               for name in (square["mark"] or "").split()}
     for text, x, y in shown["letters"]:
         for letter, name in (("K", "knight"), ("T", "target")):
-            left, top, size, _, _ = boxes.get(marked.get(name, ""), (0, 0, -1, 0, 0))
-            if letter in text and not (left <= x <= left + size and top <= y <= top + size):
+            square = marked.get(name)
+            if letter in text and not (square and inside(x, y, square_box(square), 0)):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
     for name, letter in (("knight", "K"), ("target", "T")):
@@ -893,6 +893,10 @@ def edited(first_row, *more):
     return [first_row, *more, SECOND_PROMPT.rstrip()]
 
 
+# The program takes a line in reads of this many bytes; a longer line comes in more than one.
+READ_SIZE = 256
+LONG_LINE = "0" * 300 + "1"
+
 EDITING_CASES = (
     ("Backspace back across a wrapped row", "1234567890123456789", [Keys.BACKSPACE * 19 + "0"],
      edited(FIRST_PROMPT + "0")),
@@ -911,13 +915,10 @@ EDITING_CASES = (
      edited(FIRST_PROMPT + "12")),
     ("Ctrl-D, which hands on the line without a line end", "1", [("ctrl", "d"), "2"],
      edited(FIRST_PROMPT + "12")),
-    # More than the program takes in one read: the rest comes with the next.
-    ("a line longer than one read", "0" * 300 + "1", [],
-     edited(*[(FIRST_PROMPT + "0" * 300 + "1")[at:at + COLUMNS]
-              for at in range(0, len(FIRST_PROMPT) + 301, COLUMNS)])),
+    ("a line longer than one read", LONG_LINE, [],
+     edited(*[(FIRST_PROMPT + LONG_LINE)[at:at + COLUMNS]
+              for at in range(0, len(FIRST_PROMPT + LONG_LINE), COLUMNS)])),
 )
-# The program takes a line in reads of this many bytes.
-READ_SIZE = 256
 
 
 def line_editing(page):
