@@ -197,8 +197,8 @@ describe("what the board shows of known searches", () => {
 
 describe("the target as the program read it", () => {
   const written = run("0\n0\n3\n3\nx\n");
-  for (const typed of ["0 0 3 3", "0\t0\n\n3\r\n3", "+0 00 +3 03", "-0 0 3 3", "0 0 3 3 3 3 x",
-    "\n 0 0 3 3"]) {
+  for (const typed of ["0 0 3 3", "0\t0\n\n3\r\n3", "0\v0\f3 3", "+0 00 +3 03", "-0 0 3 3",
+    "0 0 3 3 3 3 x", "0 0 3 3\nx\n", "\n 0 0 3 3"]) {
     test(JSON.stringify(typed), () => {
       const search = readSearch(written, typed);
       assert.equal(search.status, "table", search.reason);
@@ -264,8 +264,11 @@ describe("output the board must not draw", () => {
     ["a row too long", (copy) => {
       copy[tableAt] += " ";
     }, /is no row of the table/],
-    ["a count that no search gives", (copy) => {
-      copy[tableAt] = `   9${copy[tableAt].slice(4)}`;
+    ["a count that no search on this board gives", (copy) => {
+      copy[tableAt] = `   6${copy[tableAt].slice(4)}`; // one more than the highest, 5
+    }, /is no row of the table/],
+    ["a field one column narrow", (copy) => {
+      copy[tableAt] = copy[tableAt].slice(0, 12) + copy[tableAt].slice(13);
     }, /is no row of the table/],
     ["two squares at 0", (copy) => {
       copy[tableAt + 2] = `   0${copy[tableAt + 2].slice(4)}`;
@@ -399,6 +402,7 @@ describe("the search's steps for every pair of squares", () => {
         const exactly = (step, layer) => squares.every(([x, y]) =>
           (search.steps[step].counts[x][y] !== null) ===
             printedSearch.reached(search.counts[x][y], layer));
+        assert.equal(search.layers.length, search.highest + 1, `${pair}: one step a layer`);
         search.layers.forEach((step, layer) => {
           assert.ok(exactly(step, layer), `${pair}: layer ${layer} at step ${step}`);
           assert.ok(step === 0 || !exactly(step - 1, layer),
@@ -478,6 +482,14 @@ describe("steps the board must not draw", () => {
     }, /\(0 ; 1\) is said to have count 1 already, but it has 0/],
     ["a square queued that no try reached", (copy) => copy.splice(at("tried 2"), 0, "queued 3 3"),
       /\(3 ; 3\) was queued by the try to \(-1 ; 3\)/],
+    ["a square queued by a try that found it reached already", (copy) => {
+      copy.splice(at("tried 4 0 1 already 0"), 0, "queued 0 1");
+    }, /\(0 ; 1\) was queued by the try to \(0 ; 1\)/],
+    ["a square reached again, with the count its taker gives", (copy) => {
+      const taker = copy.slice(0, at("tried 4 0 1 already 0")).findLast((line) =>
+        line.startsWith("taken")).slice("taken ".length);
+      copy[at("tried 4 0 1 already 0")] = `tried 4 0 1 reached 2 ${taker}`;
+    }, /\(0 ; 1\) is said to be reached now with count 2/],
     ["a square queued other than the one its try reached", (copy) => {
       copy[at("queued 2 2")] = "queued 3 3";
     }, /\(3 ; 3\) was queued by the try to \(2 ; 2\)/],
@@ -511,6 +523,15 @@ describe("steps the board must not draw", () => {
     ["text before a step's line", (copy) => {
       copy[at("stopped")] = `x${copy[at("stopped")]}`;
     }, /"xstopped 2 3 4" stands where the search's stop/],
+    ["text before a square queued", (copy) => {
+      copy[at("queued 2 2")] = " queued 2 2";
+    }, /" queued 2 2" stands where the try in slot \d of \(0 ; 1\) belongs/],
+    ["text before a square taken", (copy) => {
+      copy[at("taken 2 2")] = "xtaken 2 2";
+    }, /"xtaken 2 2" stands where the search's stop/],
+    ["text before a square freed", (copy) => {
+      copy[at("freed")] = `x${copy[at("freed")]}`;
+    }, /"xfreed \d \d" follows the steps/],
     ["text after the queue's last square", (copy) => {
       copy[copy.length - 1] += " 0";
     }, /follows the steps/],
@@ -541,6 +562,14 @@ describe("steps the board must not draw", () => {
     assert.equal(read.status, "unreadable");
     assert.match(read.reason, /\(3 ; 1\)/);
   });
+  test("a route that the steps' tree does not give", () => {
+    // (0 ; 0) to (3 ; 3) through (1 ; 2), as short as through (2 ; 1), which the search took first.
+    const other = runWithSteps("0 0 3 3\nx\n");
+    const changed = other.printed.replace("Jdi na pole: (2 ; 1)", "Jdi na pole: (1 ; 2)");
+    assert.notEqual(changed, other.printed);
+    assertRefuses(() => readSteps(readSearch(changed, "0 0 3 3"), other.steps), "another route",
+      /reach \(3 ; 3\) from \(2 ; 1\), the route from \(1 ; 2\)/);
+  });
 });
 
 describe("the board's words, as a user reads them", () => {
@@ -552,6 +581,10 @@ describe("the board's words, as a user reads them", () => {
       "The knight already stands on the target, (1 ; 2): no move."],
     ["0 0 3 0", "layerInWords", 0,
       "Shown: count 0, the knight alone (layer 0 of 5), 1 of 16 squares reached."],
+    ["0 0 3 0", "routeInWords", null, "Route in 5 moves: from the knight on (0 ; 0) to " +
+      "(2 ; 1), then to (1 ; 3), then to (0 ; 1), then to (2 ; 2), then to the target on (3 ; 0)."],
+    ["0 0 3 0", "layerInWords", 1,
+      "Shown: counts 0 to 1 (layer 1 of 5), 3 of 16 squares reached."],
     ["0 0 3 0", "layerInWords", 3,
       "Shown: counts 0 to 3 (layer 3 of 5), 12 of 16 squares reached."],
     ["0 0 3 0", "stopInWords", null, "Besides the target, (0 ; 3) has count 5 too. The search " +
