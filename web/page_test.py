@@ -293,19 +293,25 @@ return {
     mark.x.baseVal[0].value, mark.y.baseVal[0].value]).filter(([text]) => text),
   labels: Array.from(board.querySelectorAll('.label'), (label) => [label.textContent,
     label.x.baseVal[0].value, label.y.baseVal[0].value]),
+  // Each count's text and the centre of the box it is drawn in.
   countsAt: Array.from(board.querySelectorAll('[data-square]'), (square) => {
     const count = square.querySelector('.count');
-    return [square.dataset.square, count.x.baseVal[0].value, count.y.baseVal[0].value];
+    const box = count.getBBox();
+    return [square.dataset.square, count.textContent, box.x + box.width / 2,
+      box.y + box.height / 2];
   }),
   rings: Array.from(board.querySelectorAll('[data-square]'), (square) => [square.dataset.square,
     getComputedStyle(square.querySelector('.target-ring')).visibility]).filter(
     ([, shown]) => shown === 'visible').map(([at]) => at),
-  // Each number in a disc: its text, its kind (a try's slot or a route move's order) and centre.
+  // Each number in a disc: its text, its kind (a try's slot or a route move's order), the
+  // disc's centre and how far from it the text's centre is drawn.
   badges: Array.from(board.querySelectorAll('.badge'), (badge) => {
     const disc = badge.querySelector('circle');
-    return [badge.querySelector('text').textContent,
-      badge.classList.contains('order') ? 'order' : 'slot', disc.cx.baseVal.value,
-      disc.cy.baseVal.value];
+    const text = badge.querySelector('text');
+    const box = text.getBBox();
+    return [text.textContent, badge.classList.contains('order') ? 'order' : 'slot',
+      disc.cx.baseVal.value, disc.cy.baseVal.value, Math.hypot(box.x + box.width / 2 -
+      disc.cx.baseVal.value, box.y + box.height / 2 - disc.cy.baseVal.value)];
   }),
   lines: Array.from(board.querySelectorAll('.route-move, .try-move, .tree-move'), (line) =>
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
@@ -332,13 +338,20 @@ return {
 """
 
 
-def on_segment(point, start, end, beyond=False):
-    """Whether POINT lies on the line through START and END, between them or, with BEYOND, past
-    END."""
+def off_line(point, start, end):
+    """How far POINT lies from the line through START and END, and how far along it from START
+    towards END."""
     (px, py), (x1, y1), (x2, y2) = point, start, end
     length = math.hypot(x2 - x1, y2 - y1)
     along = ((px - x1) * (x2 - x1) + (py - y1) * (y2 - y1)) / length
-    across = abs((px - x1) * (y2 - y1) - (py - y1) * (x2 - x1)) / length
+    return abs((px - x1) * (y2 - y1) - (py - y1) * (x2 - x1)) / length, along
+
+
+def on_segment(point, start, end, beyond=False):
+    """Whether POINT lies on the line through START and END, between them or, with BEYOND, past
+    END."""
+    across, along = off_line(point, start, end)
+    length = math.hypot(end[0] - start[0], end[1] - start[1])
     return across < 1 and (along > length if beyond else 0 < along < length)
 
 
@@ -412,7 +425,9 @@ def drawing_failures(shown):
                 number == last_order and math.hypot(x2 - fx, y2 - fy) < math.hypot(tx - fx, ty - fy)
         else:
             ends_right = inside(x2, y2, board_box) and not inside(x2, y2, board_box, -0.5)
-        if not inside(x1, y1, square_box(start), 0) or not ends_right or \
+        # On the line between the two squares' centres, one end in each square.
+        centred = all(off_line(point, (fx, fy), (tx, ty))[0] < 1 for point in ((x1, y1), (x2, y2)))
+        if not inside(x1, y1, square_box(start), 0) or not ends_right or not centred or \
                 abs(math.remainder(drawn - meant, 2 * math.pi)) > 0.05:
             failures.append(f"the {kind} from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f})"
                             f" to ({x2:.0f}, {y2:.0f})")
@@ -423,17 +438,23 @@ def drawing_failures(shown):
         badge_kind = "order" if kind == "route-move" else "slot"
         beyond = badge_kind == "slot" and end not in boxes
         on_it = [badge for badge in badges if badge[:2] == [number, badge_kind] and
-                 on_segment(badge[2:], (x1, y1), (x2, y2), beyond) and
-                 (not beyond or not inside(*badge[2:], board_box))]
+                 on_segment(badge[2:4], (x1, y1), (x2, y2), beyond) and
+                 (not beyond or not inside(*badge[2:4], board_box))]
         if not on_it:
             failures.append(f"no {badge_kind} {number} stands on the {kind} from {start} to {end}")
         else:
             badges.remove(on_it[0])
     if badges:
         failures.append(f"numbers on no line: {badges}")
-    for square, x, y in shown["countsAt"]:
-        if not inside(x, y, square_box(square), 0):
-            failures.append(f"the count of {square} stands at ({x:.0f}, {y:.0f}), off its square")
+    for text, kind, x, y, off_centre in shown["badges"]:
+        if off_centre > 2:
+            failures.append(f"the {kind} number {text} is drawn {off_centre:.0f} px from its"
+                            " disc's centre")
+    for square, text, x, y in shown["countsAt"]:
+        cx, cy = centre(square)
+        if text and math.hypot(x - cx, y - cy) > 3:
+            failures.append(f"the count of {square} is drawn at ({x:.0f}, {y:.0f}), not at its"
+                            f" square's centre ({cx:.0f}, {cy:.0f})")
     # x=N left of row N, y=N above column N.
     for text, x, y in shown["labels"]:
         axis, _, number = text.partition("=")
@@ -508,14 +529,14 @@ BOARD_CASES = (
 )
 
 
-def cleared(shown):
-    """What a board SHOWN keeps of an earlier run."""
+def cleared(shown, text=BEFORE_TABLE):
+    """What a board SHOWN draws of a run, or says other than TEXT."""
     drawn = [square for square in shown["squares"] if square["count"] or square["reached"]]
     failures = []
     if shown["layer"] or shown["step"] or shown["moves"] or shown["tries"] or shown["queue"] \
             or drawn or any(shown["shown"].values()) or any(shown["buttons"].values()):
         failures.append(f"the board is still drawn: {shown}")
-    if shown["text"] != BEFORE_TABLE or shown["note"]:
+    if shown["text"] != text or shown["note"]:
         failures.append(f"the board says {shown['text']!r} {shown['note']!r}")
     return failures
 
@@ -565,13 +586,14 @@ def board_dialogues(page):
             found += board_failures(board(page), counts, route, list(typed), layer)
         if board(page)["buttons"]["layer-back"]:
             found.append("One layer back is still enabled at layer 0")
+        if highest > 0 and focused(page) != "layer-forward":
+            found.append(f"at layer 0 the focus is on {focused(page)}, not on #layer-forward")
         forward = page.driver.find_element(By.ID, "layer-forward")
         for layer in range(1, highest + 1):
             forward.send_keys(Keys.SPACE if layer % 2 else Keys.ENTER)
             found += board_failures(board(page), counts, route, list(typed), layer)
-        focused = page.driver.execute_script("return document.activeElement.id")
-        if highest > 0 and focused != "layer-back":
-            found.append(f"at the last layer the focus is on {focused!r}, not on #layer-back")
+        if highest > 0 and focused(page) != "layer-back":
+            found.append(f"at the last layer the focus is on {focused(page)}, not on #layer-back")
         if highest > 0:
             page.driver.find_element(By.ID, "step-play").click()
             seen = set()
@@ -601,6 +623,40 @@ def board_dialogues(page):
                       page.transcript() == FIRST_PROMPT.encode(), "the restarted program")
         failures += [f"a restart after {name}: {failure}" for failure in cleared(board(page))]
     return failures
+
+
+# Run before the page's scripts: each program's second step goes missing on its way to the
+# board, as a fault in the channel would lose it.
+LOSE_A_STEP = """
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = function (module, imports) {
+  for (const group of Object.values(imports ?? {})) {
+    for (const [name, use] of Object.entries(group)) {
+      if (typeof use === 'function' && use.name === 'knight_route_show_step') {
+        let steps = 0;
+        group[name] = (...step) => { steps += 1; if (steps !== 2) use(...step); };
+        window.stepLost = true;
+      }
+    }
+  }
+  return instantiate.call(this, module, imports);
+};
+"""
+
+
+def refused_run(page):
+    """A run whose steps do not square with what the program printed: the board draws nothing
+    of it and says why."""
+    added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": LOSE_A_STEP})
+    try:
+        type_dialogue(page, (0, 0, 3, 3))
+    finally:
+        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+    if not page.driver.execute_script("return window.stepLost === true"):
+        return ["the page's program reports no steps by knight_route_show_step to lose one of"]
+    reason = '"queued 2 1" stands where the search\'s stop at the target belongs'
+    return cleared(board(page), f"The board cannot show this run: {reason}.")
 
 
 MOVES = ((2, 1), (1, 2), (-1, 2), (-2, 1), (-2, -1), (-1, -2), (1, -2), (2, -1))
@@ -879,7 +935,11 @@ def keyboard_way_out(page):
     page.type(Keys.TAB)
     if focused(page) != "terminal":
         failures.append(f"back in the terminal, Tab alone moved the focus to {focused(page)}")
-    page.type(Keys.BACKSPACE)
+    page.type(Keys.BACKSPACE + Keys.ESCAPE)
+    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    if focused(page) == "terminal":
+        failures.append("Esc, then Shift-Tab, kept the focus in the terminal")
+    page.driver.find_element(By.ID, "terminal").click()
     page.type_line("q")
     page.wait_for(lambda: page.state() == "ended", "the key after Esc to end the program")
     if page.transcript() != ROUTE_0_0_TO_3_3:
@@ -887,7 +947,8 @@ def keyboard_way_out(page):
     return failures
 
 
-# Each: what is typed at the first prompt, the keys after it (a ("ctrl", letter) is that chord),
+# Each: what is typed at the first prompt, the keys after it (a ("ctrl", letter) is that chord,
+# ("alt", letter) too; ("wait", prompt) waits for the program to write the prompt),
 # and the screen's first rows once Enter has handed the line on.
 def edited(first_row, *more):
     return [first_row, *more, SECOND_PROMPT.rstrip()]
@@ -911,6 +972,10 @@ EDITING_CASES = (
      edited(FIRST_PROMPT + "0")),
     ("Ctrl-H as Backspace", "12", [("ctrl", "h")], edited(FIRST_PROMPT + "1")),
     ("Ctrl-A, which types nothing", "1", [("ctrl", "a"), "2"], edited(FIRST_PROMPT + "12")),
+    ("Alt with a letter, which types nothing", "1", [("alt", "x"), "2"],
+     edited(FIRST_PROMPT + "12")),
+    ("Ctrl-J, a line end as Enter is", "1", [("ctrl", "j"), ("wait", SECOND_PROMPT), "2"],
+     [FIRST_PROMPT + "1", SECOND_PROMPT + "2", "Zadej x souradnici cile:"]),
     ("arrow keys, which type nothing", "1", [Keys.LEFT + Keys.UP + "2"],
      edited(FIRST_PROMPT + "12")),
     ("Ctrl-D, which hands on the line without a line end", "1", [("ctrl", "d"), "2"],
@@ -929,9 +994,13 @@ def line_editing(page):
         page.open()
         page.type(typed)
         for key in keys:
-            if isinstance(key, tuple):
-                ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(key[1]).key_up(
-                    Keys.CONTROL).perform()
+            if isinstance(key, tuple) and key[0] == "wait":
+                page.wait_for(lambda prompt=key[1]: page.transcript().endswith(prompt.encode()),
+                              f"{name}: {key[1]!r}")
+            elif isinstance(key, tuple):
+                modifier = Keys.CONTROL if key[0] == "ctrl" else Keys.ALT
+                ActionChains(page.driver).key_down(modifier).send_keys(key[1]).key_up(
+                    modifier).perform()
             else:
                 page.type(key)
         page.type(Keys.ENTER)
@@ -952,22 +1021,56 @@ def line_editing(page):
     return failures
 
 
+# Pastes arguments[0] into the terminal, as the browser hands a paste from the clipboard on.
+PASTE = """
+const pasted = new DataTransfer();
+pasted.setData('text/plain', arguments[0]);
+document.querySelector('#terminal .xterm-helper-textarea').dispatchEvent(
+  new ClipboardEvent('paste', {clipboardData: pasted, bubbles: true, cancelable: true}));
+"""
+
+
 def inserted_text(page):
     """Text that arrives without keys, as an emoji picker or dictation inserts it, is echoed and
-    handed on as typed."""
+    handed on as typed; an input method's text once it is composed, not while; a paste as typed,
+    line ends and Ctrl-C among it as if typed in turn."""
     page.open()
-    page.driver.execute_cdp_cmd("Input.insertText", {"text": "03"})  # two at once
-    failures = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "03",
-                            "the inserted 03 on the screen")
+    page.type("0")
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": "03"})  # after a key, two at once
+    failures = screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "003",
+                            "the typed 0 and the inserted 03 on the screen")
     page.type(Keys.ENTER)
     page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()),
-                  "the inserted 03 to be handed on")
-    for number in ("3", "0", "0"):
+                  "the typed and inserted 003 to be handed on")
+    # Composed in an input method: a letter, then another, then committed as 3.
+    for composing in ("\u0161", "\u0161x"):
+        page.driver.execute_cdp_cmd("Input.imeSetComposition", {
+            "text": composing, "selectionStart": len(composing), "selectionEnd": len(composing)})
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": "3"})
+    failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "003",
+                                                             SECOND_PROMPT + "3"],
+                             "the composed 3 alone on the screen")
+    page.type(Keys.ENTER)
+    for number in ("0", "0"):
         page.type_line(number)
     page.wait_for(lambda: page.state() == "waiting" and b"Jdi" in page.transcript(),
                   "the route from (3 ; 3)")
     if b"(1 ; 2)\nJdi na pole: (3 ; 3)" not in page.transcript():
-        failures.append(f"the program did not read the inserted 03: {page.transcript()!r}")
+        failures.append(f"the program did not read the inserted 003 and the composed 3:"
+                        f" {page.transcript()!r}")
+
+    page.open()
+    page.driver.execute_script(PASTE, "0\n0\n3\n3\n")
+    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
+                  "the pasted dialogue's table")
+    if page.transcript() != ROUTE_0_0_TO_3_3:
+        failures.append(f"after the pasted dialogue the program wrote {page.transcript()!r}")
+    page.open()
+    page.driver.execute_script(PASTE, "1\x032\n")
+    page.wait_for(lambda: page.state() == "ended", "the pasted Ctrl-C to end the program")
+    failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "1^C",
+                                                             END_LINE + "130"] and
+                             not any(rows[2:]), "nothing after the pasted Ctrl-C")
     return failures
 
 
@@ -1195,8 +1298,14 @@ return [screen, document.querySelector('.terminal-pane').clientWidth];
 """
 
 
+PHONE_WIDTH = 360
+# Ever narrower screens, each 4 px narrower than the one before: a sixth of the width that one
+# size of the terminal's font more takes.
+NARROW_WIDTHS = range(PHONE_WIDTH - 4, 299, -4)
+
+
 def resizes(driver, width):
-    """A resize that leaves the width as it was changes nothing in the terminal; a narrower
+    """A resize that leaves the width as it was changes nothing in the terminal; each narrower
     screen refits its font to the new width, and WIDTH again, the phone's own, to the font it
     had."""
     failures = []
@@ -1204,17 +1313,20 @@ def resizes(driver, width):
     if changes:
         failures.append(f"a resize to the same width changed the terminal {changes} times")
     before = driver.execute_script(TERMINAL_FIT)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": 300, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+    wider = before
     try:
-        deadline = time.monotonic() + SCREEN_LIMIT
-        while time.monotonic() < deadline:
-            screen, room = driver.execute_script(TERMINAL_FIT)
-            if room < before[1] and screen <= room:
-                break
-            time.sleep(0.05)
-        else:
-            failures.append(f"at 300 px the terminal is {screen} px wide in {room} px")
+        for narrow in NARROW_WIDTHS:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": narrow, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+            deadline = time.monotonic() + SCREEN_LIMIT
+            while time.monotonic() < deadline:
+                screen, room = driver.execute_script(TERMINAL_FIT)
+                if room < wider[1] and screen <= room:
+                    wider = screen, room
+                    break
+                time.sleep(0.05)
+            else:
+                failures.append(f"at {narrow} px the terminal is {screen} px wide in {room} px")
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
         deadline = time.monotonic() + SCREEN_LIMIT
@@ -1227,9 +1339,6 @@ def resizes(driver, width):
     finally:
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
-
-
-PHONE_WIDTH = 360
 
 
 def phone(url, profile):
@@ -1419,7 +1528,7 @@ def main():
         page = Page(driver, url)
         failures += check("starts", functools.partial(starts, page))
         failures += [f"console: {message}" for message in console_messages(driver)]
-        tests = (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps,
+        tests = (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps, refused_run,
                  terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu, colours,
                  accessibility)
         for test in () if failures else tests:
