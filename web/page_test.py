@@ -304,26 +304,28 @@ return {
     getComputedStyle(square.querySelector('.target-ring')).visibility]).filter(
     ([, shown]) => shown === 'visible').map(([at]) => at),
   // Each number in a disc: its text, its kind (a try's slot or a route move's order), the
-  // disc's centre and how far from it the text's centre is drawn.
+  // disc's centre, how far from it the text's centre is drawn, and the disc's radius.
   badges: Array.from(board.querySelectorAll('.badge'), (badge) => {
     const disc = badge.querySelector('circle');
     const text = badge.querySelector('text');
     const box = text.getBBox();
     return [text.textContent, badge.classList.contains('order') ? 'order' : 'slot',
       disc.cx.baseVal.value, disc.cy.baseVal.value, Math.hypot(box.x + box.width / 2 -
-      disc.cx.baseVal.value, box.y + box.height / 2 - disc.cy.baseVal.value)];
+      disc.cx.baseVal.value, box.y + box.height / 2 - disc.cy.baseVal.value),
+      disc.r.baseVal.value];
   }),
   lines: Array.from(board.querySelectorAll('.route-move, .try-move, .tree-move'), (line) =>
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
       (end) => line[end].baseVal.value), [line.getAttribute('class'),
       line.dataset.slot ?? line.dataset.order ?? null, line.hasAttribute('marker-end')])),
-  // Each arrow's colour and its head's.
+  // Each arrow's colour, its head's, and which way its head turns.
   colouring: Array.from(board.querySelectorAll('.route-move, .try-move.reached, .tree-move'),
     (line) => {
-      const head = (line.getAttribute('marker-end') || '').match(/#([^)]*)/);
-      const path = head && document.getElementById(head[1])?.querySelector('path');
+      const id = (line.getAttribute('marker-end') || '').match(/#([^)]*)/);
+      const head = id && document.getElementById(id[1]);
+      const path = head?.querySelector('path');
       return [line.getAttribute('class'), line.dataset.to, getComputedStyle(line).stroke,
-        path ? getComputedStyle(path).fill : null];
+        path ? getComputedStyle(path).fill : null, head?.getAttribute('orient') ?? null];
     }),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
@@ -395,14 +397,20 @@ def drawing_failures(shown):
             if letter in text and not (square and inside(x, y, square_box(square), 0)):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
+    for text, x, y in shown["letters"]:
+        if text not in ("K", "T", "KT"):
+            failures.append(f"a square is marked {text!r}")
     for name, letter in (("knight", "K"), ("target", "T")):
         square = marked.get(name)
         if square and not any(letter in text for text, x, y in shown["letters"]
                               if inside(x, y, square_box(square))):
             failures.append(f"no {letter} on the {name}'s square {square}")
-    for kind, end, stroke, head in shown["colouring"]:
+    for kind, end, stroke, head, turns in shown["colouring"]:
         if head != stroke:
             failures.append(f"the {kind} to {end} is drawn in {stroke} with a head in {head}")
+        # The head points the way its line runs, whatever way that is.
+        if turns not in ("auto", "auto-start-reverse"):
+            failures.append(f"the head of the {kind} to {end} turns {turns!r}, not with its line")
     queue_words = [f"({square.replace(' ', ' ; ')})" for square in shown["queue"]]
     if shown["queueText"] != queue_words:
         failures.append(f"the queue reads {shown['queueText']}, not {queue_words}")
@@ -446,10 +454,15 @@ def drawing_failures(shown):
             badges.remove(on_it[0])
     if badges:
         failures.append(f"numbers on no line: {badges}")
-    for text, kind, x, y, off_centre in shown["badges"]:
+    for text, kind, x, y, off_centre, _ in shown["badges"]:
         if off_centre > 2:
             failures.append(f"the {kind} number {text} is drawn {off_centre:.0f} px from its"
                             " disc's centre")
+    for at, (text, kind, x, y, _, radius) in enumerate(shown["badges"]):
+        for other, other_kind, ox, oy, _, other_radius in shown["badges"][at + 1:]:
+            if math.hypot(x - ox, y - oy) < radius + other_radius:
+                failures.append(f"the {kind} number {text} and the {other_kind} number {other}"
+                                f" overlap at ({x:.0f}, {y:.0f})")
     for square, text, x, y in shown["countsAt"]:
         cx, cy = centre(square)
         if text and math.hypot(x - cx, y - cy) > 3:
@@ -610,17 +623,22 @@ def board_dialogues(page):
             found += board_failures(board(page), counts, route, list(typed), highest)
         failures += [f"{name}: {failure}" for failure in found[:FAILED_CASES_SHOWN]]
 
-    # Every kind of restart clears the board: after a rejection, after a table, during a run.
+    # Every kind of restart clears the board: after a rejection, after a table, during a run,
+    # during play.
     for name, typed, end in (("a rejection", None, True), ("a table", (0, 0, 3, 3), True),
-                             ("a run", (0, 0, 3, 3), False)):
+                             ("a run", (0, 0, 3, 3), False), ("play", (0, 0, 3, 0), False)):
         if typed:
             type_dialogue(page, typed)
+        if name == "play":
+            page.driver.find_element(By.ID, "step-play").click()
         if end:
             page.type_line("q")
             page.wait_for(lambda: page.state() == "ended", "the program to end")
         page.driver.find_element(By.ID, "restart").click()
         page.wait_for(lambda: page.state() == "waiting" and
                       page.transcript() == FIRST_PROMPT.encode(), "the restarted program")
+        if name == "play":
+            time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
         failures += [f"a restart after {name}: {failure}" for failure in cleared(board(page))]
     return failures
 
@@ -787,6 +805,19 @@ def played_to_the_end(page, steps, route, typed):
     return [f"after play: {failure}" for failure in failures]
 
 
+def play_stopped_by_a_step(page):
+    """A step back while play runs stops play where the step leaves the board."""
+    page.driver.find_element(By.ID, "step-play").click()
+    page.wait_for(lambda: board(page)["step"] == "1", "play to reach step 1")
+    page.driver.find_element(By.ID, "step-back").click()
+    time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
+    shown = board(page)
+    if shown["step"] != "0" or shown["play"] != "Play the steps":
+        return [f"a step back during play left step {shown['step']} shown, its button saying"
+                f" {shown['play']!r}"]
+    return []
+
+
 STEP_CASES = (
     ("a tie, broken by the move order", (0, 0, 3, 3)),
     ("the knight on the target", (1, 2, 1, 2)),
@@ -827,6 +858,14 @@ def board_steps(page):
                 back.click()
             if focused(page) != "step-forward":
                 found.append(f"at step 0 the focus is on {focused(page)}, not #step-forward")
+            # A line handed on with nothing new printed leaves the step shown.
+            page.driver.find_element(By.ID, "terminal").click()
+            page.type(Keys.ENTER)
+            page.wait_for(lambda: page.state() == "waiting", "the final wait after Enter alone")
+            if board(page)["step"] != "0":
+                found.append(f"Enter alone at the final wait moved the board from step 0 to"
+                             f" {board(page)['step']}")
+            found += play_stopped_by_a_step(page)
             for _ in range(last):
                 page.driver.find_element(By.ID, "layer-forward").click()
                 if not board(page)["buttons"]["layer-forward"]:
@@ -1009,14 +1048,20 @@ def line_editing(page):
         found = screen_shows(page, lambda shown, rows=rows: shown[:len(rows)] == rows and
                              not any(shown[len(rows):]), "the edited line alone")
         failures += [f"{name}: {failure}" for failure in found]
-    # The first byte after a whole read, a letter where the number's digits end, rejects it.
-    page.open()
-    page.type("0" * READ_SIZE + "x" + Keys.ENTER)
-    page.wait_for(lambda: page.transcript().endswith(b"\n") or page.state() == "waiting" and
-                  page.transcript() != FIRST_PROMPT.encode(), "the program to read the long line")
+    # The first byte after a whole read, a letter where the number's digits end, rejects the
+    # input at once; a 4 as the last byte of a whole read, once the other three are read.
     rejected = (CASES / "expected" / "rejected.txt").read_bytes()
-    if page.transcript() != rejected:
-        failures.append(f"after {READ_SIZE} zeros and x the program wrote {page.transcript()!r}")
+    for line, others in (("0" * READ_SIZE + "x", ()), ("0" * (READ_SIZE - 1) + "4", "000")):
+        page.open()
+        page.type(line + Keys.ENTER)
+        for other in others:
+            page.type_line(other)
+        page.wait_for(lambda: page.transcript().endswith(b"\n") or page.state() == "waiting" and
+                      page.transcript() != FIRST_PROMPT.encode(),
+                      "the program to read the long line")
+        if page.transcript() != rejected:
+            failures.append(f"after {line[:3]}… ({len(line)} bytes) the program wrote"
+                            f" {page.transcript()!r}")
     failures += [f"console: {message}" for message in console_messages(page.driver)]
     return failures
 
@@ -1240,9 +1285,11 @@ def projector(url, profile):
     return failures
 
 
-def tap(driver, element):
+def tap(driver, element, low=False):
+    """A touch near ELEMENT's top left corner, or with LOW near its bottom left corner."""
     box = driver.execute_script(
-        "const r = arguments[0].getBoundingClientRect(); return [r.x + 20, r.y + 10];", element)
+        "const r = arguments[0].getBoundingClientRect();"
+        " return [r.x + 20, arguments[1] ? r.bottom - 5 : r.y + 10];", element, low)
     point = [{"x": box[0], "y": box[1]}]
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
                                                          "touchPoints": point})
@@ -1341,6 +1388,9 @@ def resizes(driver, width):
     return failures
 
 
+WIDER_PHONE = (412, 732)
+
+
 def phone(url, profile):
     """The page on a phone's screen, with touch: a tap focuses the terminal, the dialogue's lines
     are unbroken, the page does not scroll sideways, the board fits one screen with its step
@@ -1354,7 +1404,8 @@ def phone(url, profile):
         failures += terminal_in_its_room(driver)
         failures += phone_layout(driver, "at the first prompt")
         driver.execute_script("document.activeElement.blur()")
-        tap(driver, driver.find_element(By.ID, "terminal"))
+        # Low in the terminal's room, below its last row.
+        tap(driver, driver.find_element(By.ID, "terminal"), low=True)
         page.wait_for(lambda: focused(page) == "terminal", "a tap to give the terminal the focus",
                       2)
         for number in (0, 0, 3, 0):
@@ -1380,6 +1431,14 @@ def phone(url, profile):
         if focused(page) != "terminal":
             failures.append(f"after a tap on Znovu the focus is on {focused(page)}")
         failures += [f"console: {message}" for message in console_messages(driver)]
+    finally:
+        driver.quit()
+    # A wider phone, as narrow a screen to the page's style: the same fit of board and cursor.
+    width, height = WIDER_PHONE
+    driver = served_page.browser(f"{profile}-wider", width, height, phone=True)
+    try:
+        type_dialogue(Page(driver, url), (0, 0, 3, 0))
+        failures += phone_layout(driver, f"at {width} by {height}, after the longest route")
     finally:
         driver.quit()
     return failures

@@ -258,6 +258,9 @@ describe("output the board must not draw", () => {
     ["the count of a route square one too high", (copy) => {
       copy[tableAt] = "   3   0   3   3"; // (0 ; 3), the square before the target, is at 2
     }, /\(0 ; 3\) is move 2 of the route, but its count is 3/],
+    ["the count of a route square one too low", (copy) => {
+      copy[tableAt] = "   3   0   3   1";
+    }, /\(0 ; 3\) is move 2 of the route, but its count is 1/],
     ["a row too short", (copy) => {
       copy[tableAt] = copy[tableAt].slice(1);
     }, /is no row of the table/],
