@@ -397,6 +397,9 @@ def drawing_failures(shown):
             if letter in text and not (square and inside(x, y, square_box(square), 0)):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
+    words = " ".join((shown["text"], shown["note"], shown["queueTaken"]))
+    if re.search(r"[.:,;]\S", words):
+        failures.append(f"the board's sentences run together: {words!r}")
     for text, x, y in shown["letters"]:
         if text not in ("K", "T", "KT"):
             failures.append(f"a square is marked {text!r}")
@@ -546,8 +549,10 @@ def cleared(shown, text=BEFORE_TABLE):
     """What a board SHOWN draws of a run, or says other than TEXT."""
     drawn = [square for square in shown["squares"] if square["count"] or square["reached"]]
     failures = []
+    filled = [square for square, box in shown["boxes"].items() if box[-1] != "#ffffff"]
     if shown["layer"] or shown["step"] or shown["moves"] or shown["tries"] or shown["queue"] \
-            or drawn or any(shown["shown"].values()) or any(shown["buttons"].values()):
+            or drawn or any(shown["shown"].values()) or any(shown["buttons"].values()) \
+            or shown["letters"] or shown["rings"] or filled or shown["queueTaken"]:
         failures.append(f"the board is still drawn: {shown}")
     if shown["text"] != text or shown["note"]:
         failures.append(f"the board says {shown['text']!r} {shown['note']!r}")
@@ -640,6 +645,9 @@ def board_dialogues(page):
         if name == "play":
             time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
         failures += [f"a restart after {name}: {failure}" for failure in cleared(board(page))]
+        status = page.driver.execute_script("return document.body.dataset.exitStatus ?? null")
+        if status is not None:
+            failures.append(f"a restart after {name} keeps the exit status {status}")
     return failures
 
 
@@ -897,6 +905,8 @@ def starts(page):
                             f" script in the page that starts {script.strip()[:40]!r}")
     try:
         page.wait_for(lambda: page.state() == "waiting", "the page to wait for the first number")
+        page.wait_for(lambda: board(page)["text"] != "", "the board's first words")
+        failures += [f"before a table: {failure}" for failure in cleared(board(page))]
     except AssertionError as stuck:
         failures.append(str(stuck))
     return failures + terminal_in_its_room(page.driver)
@@ -1110,6 +1120,16 @@ def inserted_text(page):
                   "the pasted dialogue's table")
     if page.transcript() != ROUTE_0_0_TO_3_3:
         failures.append(f"after the pasted dialogue the program wrote {page.transcript()!r}")
+    # Typed ahead of the program's next prompt, which then follows it on the screen: Backspace
+    # rubs out the 3 where it stands.
+    page.open()
+    page.driver.execute_script(PASTE, "1\n23")
+    page.wait_for(lambda: page.transcript().endswith(SECOND_PROMPT.encode()), "the second prompt")
+    page.type(Keys.BACKSPACE + Keys.ENTER)
+    page.wait_for(lambda: page.transcript().endswith(b"cile: "), "the third prompt")
+    failures += screen_shows(page, lambda rows: rows[:3] == [
+        FIRST_PROMPT + "1", "2 " + SECOND_PROMPT.rstrip(), "Zadej x souradnici cile:"],
+        "the 3 typed ahead rubbed out")
     page.open()
     page.driver.execute_script(PASTE, "1\x032\n")
     page.wait_for(lambda: page.state() == "ended", "the pasted Ctrl-C to end the program")
@@ -1259,6 +1279,28 @@ def any_server(folder, profile):
         driver.quit()
         server.shutdown()
     return failures
+
+
+def no_program(folder, profile):
+    """A page whose WebAssembly cannot be fetched says so in the terminal."""
+    missing = pathlib.Path(tempfile.mkdtemp(prefix="knight-route-no-program-"))
+    shutil.copytree(folder, missing, dirs_exist_ok=True,
+                    ignore=shutil.ignore_patterns("knight-route.wasm"))
+    server, url = served_page.serve(missing)
+    driver = served_page.browser(profile)
+    try:
+        page = Page(driver, url)
+        driver.get(url)
+        # The line wraps at the terminal's width.
+        page.wait_for(lambda: "Program nelze spustit (the program cannot start):" in
+                      "".join(row.ljust(COLUMNS) for row in page.rows()),
+                      "the terminal to say that the program cannot start")
+        console_messages(driver)  # the page's own 404, which is the point
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(missing, ignore_errors=True)
+    return []
 
 
 def projector(url, profile):
@@ -1597,6 +1639,7 @@ def main():
             failures += check("phone", lambda: phone(url, f"{profile}/phone"))
             failures += check("projector", lambda: projector(url, f"{profile}/projector"))
             failures += check("any_server", lambda: any_server(folder, f"{profile}/any-server"))
+            failures += check("no_program", lambda: no_program(folder, f"{profile}/no-program"))
         if with_lighthouse and not failures:
             failures += check("lighthouse",
                               lambda: lighthouse(url, f"{profile}/lighthouse", to_target))

@@ -360,8 +360,8 @@
       count !== (counts[x][y] === null ? UNVISITED : counts[x][y]));
     if (table.length > 0) {
       const [x, y] = table[0];
-      return unreadable(`the steps give ${square(x, y)} the count ${counts[x][y]}, the table ` +
-        search.counts[x][y]);
+      const given = counts[x][y] === null ? "no count" : `the count ${counts[x][y]}`;
+      return unreadable(`the steps give ${square(x, y)} ${given}, the table ${search.counts[x][y]}`);
     }
     for (let step = search.route.length - 1; step > 0; step -= 1) {
       const [x, y] = search.route[step];

@@ -282,6 +282,15 @@ describe("output the board must not draw", () => {
     ["text after the table's last line end", (copy) => {
       copy[copy.length - 1] = "junk";
     }, /"junk" follows the table/],
+    ["spaces after the table's last line end", (copy) => {
+      copy[copy.length - 1] = "  ";
+    }, /"  " follows the table/],
+    ["spaces where an empty line of the table belongs", (copy) => {
+      copy[tableAt + 1] = " ";
+    }, /" " stands where an empty line belongs/],
+    ["no square at 0", (copy) => {
+      copy[tableAt] = `   1${copy[tableAt].slice(4)}`.replace("   0", "   1");
+    }, /0 squares at 0/],
     ["one character after the table's last line end", (copy) => {
       copy[copy.length - 1] = "x";
     }, /"x" follows the table/],
@@ -564,6 +573,17 @@ describe("steps the board must not draw", () => {
     const read = readSteps(readSearch(changed, typed), steps);
     assert.equal(read.status, "unreadable");
     assert.match(read.reason, /\(3 ; 1\)/);
+  });
+  test("a table with a count where the steps reached nothing", () => {
+    // (3 ; 0) is never reached on the way from (0 ; 0) to (3 ; 3): -1 in the table.
+    const other = runWithSteps("0 0 3 3\nx\n");
+    const lines = other.printed.split("\n");
+    const lastRow = lines.length - 3; // the table's last row, then its empty line
+    lines[lastRow] = `   3${lines[lastRow].slice(4)}`;
+    const changed = lines.join("\n");
+    assert.notEqual(changed, other.printed);
+    assertRefuses(() => readSteps(readSearch(changed, "0 0 3 3"), other.steps), "a count",
+      /the steps give \(3 ; 0\) no count, the table 3/);
   });
   test("a route that the steps' tree does not give", () => {
     // (0 ; 0) to (3 ; 3) through (1 ; 2), as short as through (2 ; 1), which the search took first.
