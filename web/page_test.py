@@ -48,6 +48,7 @@ AXE_RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 LIMIT = 10  # seconds for the page or the program to get where it must
 BOARD_SIZE = 4
 COLUMNS = 40  # the terminal's width
+LARGEST_FONT = 15  # the terminal's font, in pixels, where the page has room for it
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
@@ -277,6 +278,13 @@ return {
     return [at.dataset.square, Number(style.fontWeight) >= 700,
       style.textDecorationLine.includes('line-through')];
   }),
+  // What is drawn over what: the kinds of the board's parts in the order they are painted.
+  painted: Array.from(board.querySelectorAll(
+    '[data-square], .tree-move, .try-move, .route-move, .mark, .badge'), (part) =>
+    part.matches('[data-square]') ? 'square' : part.matches('.tree-move') ? 'tree' :
+    part.matches('.try-move') ? 'try' : part.matches('.route-move') ? 'route' :
+    part.matches('.mark') ? 'mark' : 'number'),
+  viewBox: [board.viewBox.baseVal.width, board.viewBox.baseVal.height],
   text: document.getElementById('board-text').textContent,
   note: document.getElementById('board-note').textContent,
   buttons: Object.fromEntries(['step-back', 'step-play', 'step-forward', 'layer-back',
@@ -397,6 +405,23 @@ def drawing_failures(shown):
             if letter in text and not (square and inside(x, y, square_box(square), 0)):
                 failures.append(f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s"
                                 f" square {marked.get(name)}")
+    # The view box holds the squares and, right of them and below them, room for a number beyond
+    # their edge, no more: nothing is cut off, and the board fills the room the page gives it.
+    view_width, view_height = shown["viewBox"]
+    room = [view_width - board_box[2], view_height - board_box[3]]
+    for radius in {badge[5] for badge in shown["badges"]}:
+        if not all(0 <= margin <= 2 * radius + 4 for margin in room):
+            failures.append(f"the view box, {view_width} by {view_height}, leaves {room} beyond"
+                            " the squares")
+    for text, kind, x, y, _, radius in shown["badges"]:
+        if not (radius <= x <= view_width - radius and radius <= y <= view_height - radius):
+            failures.append(f"the {kind} number {text} at ({x:.0f}, {y:.0f}) is cut off")
+    # The tries over the tree, the route over both, then the marks, and the numbers on top.
+    painted = [kind for at, kind in enumerate(shown["painted"])
+               if at == 0 or shown["painted"][at - 1] != kind]
+    layers = ["square", "tree", "try", "route", "mark", "number"]
+    if painted != sorted(set(painted), key=layers.index):
+        failures.append(f"the board's parts are painted in the order {painted}, not {layers}")
     words = " ".join((shown["text"], shown["note"], shown["queueTaken"]))
     if re.search(r"[.:,;]\S", words):
         failures.append(f"the board's sentences run together: {words!r}")
@@ -552,7 +577,8 @@ def cleared(shown, text=BEFORE_TABLE):
     filled = [square for square, box in shown["boxes"].items() if box[-1] != "#ffffff"]
     if shown["layer"] or shown["step"] or shown["moves"] or shown["tries"] or shown["queue"] \
             or drawn or any(shown["shown"].values()) or any(shown["buttons"].values()) \
-            or shown["letters"] or shown["rings"] or filled or shown["queueTaken"]:
+            or shown["letters"] or shown["rings"] or filled or shown["queueTaken"] \
+            or shown["alsoFrom"]:
         failures.append(f"the board is still drawn: {shown}")
     if shown["text"] != text or shown["note"]:
         failures.append(f"the board says {shown['text']!r} {shown['note']!r}")
@@ -957,6 +983,29 @@ def terminal_keys(page):
     return failures
 
 
+# A few dozen lines: more than the screen's rows, as a long dialogue has.
+SCROLLED_LINES = 40
+
+
+def scrolls_back(page):
+    """What has scrolled off the screen stays in the terminal, to scroll back to by Shift-Page
+    Up."""
+    page.open()
+    page.type(Keys.ENTER * SCROLLED_LINES)  # empty lines: the program waits on
+    page.wait_for(lambda: page.rows()[0] != FIRST_PROMPT.rstrip(), "the first prompt to scroll"
+                  " off the screen")
+    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.PAGE_UP).key_up(
+        Keys.SHIFT).perform()
+    return screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT.rstrip(),
+                        f"the first prompt, {SCROLLED_LINES} lines up, scrolled back to")
+
+
+def terminal_font(driver):
+    """The terminal's font size in pixels."""
+    return driver.execute_script("return parseFloat(getComputedStyle("
+                                 "document.querySelector('#terminal .xterm-rows')).fontSize)")
+
+
 def keyboard_way_out(page):
     """Tab stays in the terminal; Esc, then Tab, leaves it for the next control, and every
     control is reached by Tab and left again by Shift-Tab, back into the terminal."""
@@ -968,7 +1017,7 @@ def keyboard_way_out(page):
     page.type(Keys.ESCAPE + "x" + Keys.TAB)
     if focused(page) != "terminal":
         failures.append(f"Esc, a letter, then Tab moved the focus to {focused(page)}")
-    page.type(Keys.BACKSPACE * 3 + Keys.ESCAPE + Keys.TAB)
+    page.type(Keys.BACKSPACE * 3 + Keys.ESCAPE + Keys.ESCAPE + Keys.TAB)  # Esc twice is Esc
     reached = [focused(page)]
     controls = ["restart", "step-back", "step-play", "layer-back"]  # the enabled ones, in order
     for _ in controls[1:]:
@@ -1322,6 +1371,9 @@ def projector(url, profile):
         failures += [f"at 1920 by 1080 {what} ends at {bottom} px" for what, bottom in
                      box["ends"].items() if bottom > 1080]
         failures += [f"at 1920 by 1080 {failure}" for failure in terminal_in_its_room(driver)]
+        if terminal_font(driver) != LARGEST_FONT:
+            failures.append(f"at 1920 by 1080 the terminal's font is {terminal_font(driver)} px,"
+                            f" not its largest, {LARGEST_FONT}")
     finally:
         driver.quit()
     return failures
@@ -1630,8 +1682,8 @@ def main():
         failures += check("starts", functools.partial(starts, page))
         failures += [f"console: {message}" for message in console_messages(driver)]
         tests = (dialogue_cases, final_wait_and_restart, board_dialogues, board_steps, refused_run,
-                 terminal_keys, keyboard_way_out, line_editing, inserted_text, znovu, colours,
-                 accessibility)
+                 terminal_keys, scrolls_back, keyboard_way_out, line_editing, inserted_text, znovu,
+                 colours, accessibility)
         for test in () if failures else tests:
             failures += check(test.__name__, functools.partial(test, page))
             failures += [f"console: {message}" for message in console_messages(driver)]
