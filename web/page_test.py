@@ -854,6 +854,7 @@ def play_stopped_by_a_step(page):
 
 STEP_CASES = (
     ("a tie, broken by the move order", (0, 0, 3, 3)),
+    ("one move", (0, 0, 2, 1)),
     ("the knight on the target", (1, 2, 1, 2)),
     ("the longest route", (0, 0, 3, 0)),
 )
@@ -980,6 +981,13 @@ def terminal_keys(page):
     status = page.driver.execute_script("return document.body.dataset.exitStatus")
     if status != "130":
         failures.append(f"Ctrl-C ended the program with status {status}, not 130 (SIGINT)")
+    page.open()
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
+        Keys.CONTROL).perform()
+    page.wait_for(lambda: page.state() == "ended", "Ctrl-C on an empty line to end the program")
+    failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "^C",
+                                                             END_LINE + "130"],
+                             "Ctrl-C on an empty line to end the program with status 130")
     return failures
 
 
@@ -1163,6 +1171,14 @@ def inserted_text(page):
         failures.append(f"the program did not read the inserted 003 and the composed 3:"
                         f" {page.transcript()!r}")
 
+    # Beyond ASCII the program reads UTF-8: the two bytes of U+0133, no digit among them.
+    page.open()
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": "\u0133"})
+    page.type(Keys.ENTER)
+    page.wait_for(lambda: page.transcript().endswith(b"\n") or
+                  page.transcript().endswith(SECOND_PROMPT.encode()), "the program to read U+0133")
+    if page.transcript() != (CASES / "expected" / "rejected.txt").read_bytes():
+        failures.append(f"after U+0133 the program wrote {page.transcript()!r}")
     page.open()
     page.driver.execute_script(PASTE, "0\n0\n3\n3\n")
     page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
@@ -1286,6 +1302,12 @@ def colours(page):
         counts |= {colour for _, colour in drawn["counts"]}
     if len(fills) < 7:
         failures.append(f"the squares show only the colours {sorted(fills)}")
+    # Deeper for more moves: each count's colour further from white than the one before.
+    legend = board(page)["legend"]
+    depths = [contrast_ratio("rgb(255, 255, 255)", "rgb({}, {}, {})".format(
+        *bytes.fromhex(legend[str(count)][1:]))) for count in range(len(legend))]
+    if depths != sorted(set(depths)):
+        failures.append(f"the counts' colours, {legend}, do not deepen count by count")
     for fill in sorted(fills):
         for kind, colour in sorted(marks):
             if contrast_ratio(fill, colour) < 3:
@@ -1305,6 +1327,20 @@ def colours(page):
     if contrast_ratio(text, ground) < 4.5:
         failures.append(f"the terminal's text ({text}) on {ground}:"
                         f" {contrast_ratio(text, ground):.2f} to 1")
+    # A word selected by a double click stands out from the ground, its text still readable.
+    row = page.driver.find_element(By.CSS_SELECTOR, "#terminal .xterm-rows > div")
+    ActionChains(page.driver).move_to_element_with_offset(
+        row, -row.size["width"] // 2 + 10, 0).double_click().perform()
+    selected = page.driver.execute_script(
+        "return Array.from(document.querySelectorAll('#terminal .xterm-selection div'),"
+        " (part) => getComputedStyle(part).backgroundColor)")
+    if not selected:
+        failures.append("a double click on the terminal's first word selects nothing")
+    for colour in set(selected):
+        if contrast_ratio(colour, ground) < 1.5 or contrast_ratio(colour, text) < 4.5:
+            failures.append(f"the selection ({colour}) on {ground} with text in {text}:"
+                            f" {contrast_ratio(colour, ground):.2f} and"
+                            f" {contrast_ratio(colour, text):.2f} to 1")
     x, y = drawn["last"]
     left, top, width, height = drawn["ring"]
     margin = 3  # the arrowhead's tip beyond the line's end

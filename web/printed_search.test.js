@@ -210,7 +210,9 @@ describe("the target as the program read it", () => {
   });
   for (const knight of ["1 0", "0 1"]) {
     test(`a knight typed at ${knight}, not on the square at 0, is refused`, () => {
-      assertRefuses(() => readSearch(written, `${knight} 3 3`), knight, /square at 0 is \(0 ; 0\)/);
+      const typedAt = knight.replace(" ", " ; ");
+      assertRefuses(() => readSearch(written, `${knight} 3 3`), knight, new RegExp(
+        `square at 0 is \\(0 ; 0\\), but the knight was typed at \\(${typedAt}\\)`));
     });
   }
 });
@@ -476,6 +478,9 @@ describe("steps the board must not draw", () => {
     }, /\(1 ; 3\) was taken, but the queue's front is \(2 ; 2\)/],
     ["a try left out", (copy) => copy.splice(at("tried 7"), 1),
       /stands where the try in slot 7 of \(0 ; 1\) belongs/],
+    ["a try to a square no knight's move away", (copy) => {
+      copy[at("tried 2 -1 3 off")] = "tried 2 -2 3 off";
+    }, /slot 2 leads from \(0 ; 1\) to \(-2 ; 3\), which is no knight's move/],
     ["a try in another slot's place", (copy) => {
       copy[at("tried 3 -2 2 off")] = "tried 2 -1 3 off";
     }, /"tried 2 -1 3 off" stands where the try in slot 3 of \(0 ; 1\) belongs/],
