@@ -33,6 +33,7 @@ import tempfile
 import time
 
 from selenium.common.exceptions import WebDriverException
+from urllib3.exceptions import HTTPError
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -285,6 +286,10 @@ return {
     part.matches('.try-move') ? 'try' : part.matches('.route-move') ? 'route' :
     part.matches('.mark') ? 'mark' : 'number'),
   viewBox: [board.viewBox.baseVal.width, board.viewBox.baseVal.height],
+  // The squares whose box is drawn dashed.
+  dashed: Array.from(board.querySelectorAll('[data-square]'), (square) => [
+    square.dataset.square, getComputedStyle(square.querySelector('rect')).strokeDasharray]
+  ).filter(([, dashes]) => dashes !== 'none').map(([at]) => at),
   text: document.getElementById('board-text').textContent,
   note: document.getElementById('board-note').textContent,
   buttons: Object.fromEntries(['step-back', 'step-play', 'step-forward', 'layer-back',
@@ -416,6 +421,11 @@ def drawing_failures(shown):
     for text, kind, x, y, _, radius in shown["badges"]:
         if not (radius <= x <= view_width - radius and radius <= y <= view_height - radius):
             failures.append(f"the {kind} number {text} at ({x:.0f}, {y:.0f}) is cut off")
+    # Once the search has stopped, the squares it never reached are drawn dashed; none before.
+    never = [square["square"] for square in shown["squares"] if square["count"] == "-1"] \
+        if shown["step"] == shown["steps"] else []
+    if shown["dashed"] != never:
+        failures.append(f"the squares drawn dashed are {shown['dashed']}, not {never}")
     # The tries over the tree, the route over both, then the marks, and the numbers on top.
     painted = [kind for at, kind in enumerate(shown["painted"])
                if at == 0 or shown["painted"][at - 1] != kind]
@@ -840,16 +850,20 @@ def played_to_the_end(page, steps, route, typed):
 
 
 def play_stopped_by_a_step(page):
-    """A step back while play runs stops play where the step leaves the board."""
-    page.driver.find_element(By.ID, "step-play").click()
-    page.wait_for(lambda: board(page)["step"] == "1", "play to reach step 1")
-    page.driver.find_element(By.ID, "step-back").click()
-    time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
-    shown = board(page)
-    if shown["step"] != "0" or shown["play"] != "Play the steps":
-        return [f"a step back during play left step {shown['step']} shown, its button saying"
-                f" {shown['play']!r}"]
-    return []
+    """Pause stops play, and so does a step back, where it leaves the board."""
+    failures = []
+    for stop in ("step-play", "step-back"):  # Pause, then a step back
+        page.driver.find_element(By.ID, "step-play").click()
+        page.wait_for(lambda: board(page)["step"] != "0", "play to take a step")
+        page.driver.find_element(By.ID, stop).click()
+        stopped_at = board(page)["step"]
+        time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
+        shown = board(page)
+        if shown["step"] != stopped_at or shown["play"] != "Play the steps":
+            failures.append(f"#{stop} during play showed step {stopped_at}, then"
+                            f" {shown['step']}, its button saying {shown['play']!r}")
+        show_step(page, 0)
+    return failures
 
 
 STEP_CASES = (
@@ -900,7 +914,8 @@ def board_steps(page):
             if board(page)["step"] != "0":
                 found.append(f"Enter alone at the final wait moved the board from step 0 to"
                              f" {board(page)['step']}")
-            found += play_stopped_by_a_step(page)
+            if last >= 3:  # room for play to run on before it reaches the last step
+                found += play_stopped_by_a_step(page)
             for _ in range(last):
                 page.driver.find_element(By.ID, "layer-forward").click()
                 if not board(page)["buttons"]["layer-forward"]:
@@ -960,6 +975,9 @@ def terminal_keys(page):
         ".getAttribute('aria-label')")
     if label != "Vstup terminalu":
         failures.append(f"the terminal's input is labelled {label!r}, not in the page's language")
+    # A steady cursor: nothing on the page blinks.
+    if page.driver.find_elements(By.CSS_SELECTOR, "#terminal .xterm-cursor-blink"):
+        failures.append("the terminal's cursor blinks")
     page.type("\t" + Keys.BACKSPACE + "0")
     failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + "0",
                              "Backspace over a Tab to go back to where the Tab started")
@@ -1476,6 +1494,7 @@ return [screen, document.querySelector('.terminal-pane').clientWidth];
 
 
 PHONE_WIDTH = 360
+FIT_SLACK = 4  # pixels
 # Ever narrower screens, each 4 px narrower than the one before: a sixth of the width that one
 # size of the terminal's font more takes.
 NARROW_WIDTHS = range(PHONE_WIDTH - 4, 299, -4)
@@ -1500,6 +1519,12 @@ def resizes(driver, width):
                 screen, room = driver.execute_script(TERMINAL_FIT)
                 if room < wider[1] and screen <= room:
                     wider = screen, room
+                    # The largest font that fits: one size more, as wide again by its share,
+                    # would not (a few pixels given for the rounding of the characters' width).
+                    font = terminal_font(driver)
+                    if font < LARGEST_FONT and screen * (font + 1) / font < room - FIT_SLACK:
+                        failures.append(f"at {narrow} px the terminal's font is {font} px,"
+                                        f" {screen} px wide in {room} px: one size more fits")
                     break
                 time.sleep(0.05)
             else:
@@ -1700,9 +1725,17 @@ def main():
     driver = served_page.browser(f"{profile}/desktop")
     failures = []
 
+    class Unanswered(Exception):
+        """The browser stopped answering: a page that never yields holds it."""
+
     def check(name, run):
         try:
             found = run()
+        except HTTPError as unanswered:
+            failures.append(f"{name}: the browser did not answer within"
+                            f" {served_page.BROWSER_LIMIT + 10} s ({type(unanswered).__name__}):"
+                            " the page never yields")
+            raise Unanswered() from unanswered
         except AssertionError as stuck:
             found = [f"{name}: {stuck}"]
         except WebDriverException as refused:
@@ -1731,8 +1764,12 @@ def main():
         if with_lighthouse and not failures:
             failures += check("lighthouse",
                               lambda: lighthouse(url, f"{profile}/lighthouse", to_target))
+    except Unanswered:
+        served_page.end_browser(driver)  # quit would wait on the page as well
+        driver = None
     finally:
-        driver.quit()
+        if driver is not None:
+            driver.quit()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
     for failure in failures:

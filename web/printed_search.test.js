@@ -272,6 +272,9 @@ describe("output the board must not draw", () => {
     ["a count that no search on this board gives", (copy) => {
       copy[tableAt] = `   6${copy[tableAt].slice(4)}`; // one more than the highest, 5
     }, /is no row of the table/],
+    ["a tab in a field", (copy) => {
+      copy[tableAt] = `\t  3${copy[tableAt].slice(4)}`;
+    }, /is no row of the table/],
     ["a field one column narrow", (copy) => {
       copy[tableAt] = copy[tableAt].slice(0, 12) + copy[tableAt].slice(13);
     }, /is no row of the table/],
@@ -630,6 +633,8 @@ describe("the board's words, as a user reads them", () => {
       "(1 ; 2) was still in the queue when the search stopped."],
     ["0 0 2 1", "whyThisRoute", null, "No other square one move from the target had count 0: " +
       "the only shortest way in is from (0 ; 0)."],
+    ["0 0 0 2", "whyThisRoute", null, "No other square one move from the target had count 1: " +
+      "the only shortest way in is from (2 ; 1)."],
     ["0 0 3 3", "stepInWords", 0, "Step 0 of 2: the knight's square (0 ; 0) has count 0 and " +
       "stands alone in the queue."],
     ["0 0 3 3", "stepInWords", 1, "Step 1 of 2: (0 ; 0), count 0, taken from the front of the " +

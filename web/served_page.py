@@ -13,10 +13,12 @@ import json
 import http.server
 import os
 import shutil
+import subprocess
 import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 
 CHROMIUM_FLAGS = ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update",
@@ -79,6 +81,9 @@ def chromium_flags():
     return flags
 
 
+BROWSER_LIMIT = 30  # seconds for a page to load or a script of the test's to run
+
+
 def browser(profile, width=1200, height=1000, phone=False):
     """A headless Chromium with a fresh profile; PHONE emulates a phone of WIDTH by HEIGHT CSS
     pixels, with touch."""
@@ -95,7 +100,14 @@ def browser(profile, width=1200, height=1000, phone=False):
         options.add_argument(f"--window-size={width},{height}")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    # A renderer stuck in an endless loop holds chromedriver too: the test's own wait on each
+    # answer ends it, a little after chromedriver's limits would.
+    RemoteConnection.set_timeout(BROWSER_LIMIT + 10)
     driver = webdriver.Chrome(service=service, options=options)
+    # A page that never yields (a script in an endless loop) fails the step that waits on it,
+    # instead of holding the test until it is killed.
+    driver.set_page_load_timeout(BROWSER_LIMIT)
+    driver.set_script_timeout(BROWSER_LIMIT)
     mutant = os.environ.get("__STRYKER_ACTIVE_MUTANT__")
     if mutant:
         # StrykerJS's mutant under test (web/mutation_test.sh): the page's instrumented scripts
@@ -103,3 +115,11 @@ def browser(profile, width=1200, height=1000, phone=False):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": f"globalThis.__stryker__ = {{ activeMutant: {json.dumps(mutant)} }};"})
     return driver
+
+
+def end_browser(driver):
+    """Ends chromedriver and the Chromium it started, without asking the page."""
+    process = driver.service.process
+    subprocess.run(["pkill", "-KILL", "-P", str(process.pid)], check=False)
+    process.kill()
+    process.wait()
