@@ -1088,6 +1088,7 @@ EDITING_CASES = (
     ("Backspace over characters two columns wide", "1\u6f22\u5b57", [Keys.BACKSPACE * 2],
      edited(FIRST_PROMPT + "1")),
     ("Backspace over a Tab", "\t", [Keys.BACKSPACE + "0"], edited(FIRST_PROMPT + "0")),
+    ("a Tab, to the next tab stop", "\t0", [], edited(FIRST_PROMPT + " " * 7 + "0")),
     ("Backspace over a wide character at a wrapped row's end", "123456789012345\u6f22",
      [Keys.BACKSPACE * 16 + "1"], edited(FIRST_PROMPT + "1")),
     ("Backspace at a wrapped row's start, then the same again", "0000000000000001",
@@ -1197,6 +1198,10 @@ def inserted_text(page):
                   page.transcript().endswith(SECOND_PROMPT.encode()), "the program to read U+0133")
     if page.transcript() != (CASES / "expected" / "rejected.txt").read_bytes():
         failures.append(f"after U+0133 the program wrote {page.transcript()!r}")
+    page.open()
+    state = page.driver.execute_script(PASTE + "return document.body.dataset.state;", "0\n")
+    if state != "running":
+        failures.append(f"with a line handed on and not yet read the page says {state!r}")
     page.open()
     page.driver.execute_script(PASTE, "0\n0\n3\n3\n")
     page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
