@@ -94,9 +94,12 @@ class Page:
     def type(self, keys):
         ActionChains(self.driver).send_keys(keys).perform()
 
+    def chord(self, modifier, key):
+        """KEY typed with MODIFIER held down."""
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
     def end_of_input(self):
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("d").key_up(
-            Keys.CONTROL).perform()
+        self.chord(Keys.CONTROL, "d")
 
     def type_line(self, text):
         """Types TEXT and Enter once the program waits for input."""
@@ -174,6 +177,7 @@ def dialogue_cases(page):
 
 
 ROUTE_0_0_TO_3_3 = (CASES / "expected" / "route_0_0_to_3_3.txt").read_bytes()
+REJECTED = (CASES / "expected" / "rejected.txt").read_bytes()
 
 
 def ended_with(rows, status):
@@ -227,8 +231,7 @@ def final_wait_and_restart(page):
     page.wait_for(lambda: page.state() == "ended", "the restarted program to end")
     failures += screen_shows(page, lambda rows: ended_with(rows, 0) and "q" in rows,
                              "the end line on a row of its own after q and Ctrl-D")
-    rejected = (CASES / "expected" / "rejected.txt").read_bytes()
-    if page.transcript() != rejected:
+    if page.transcript() != REJECTED:
         failures.append(f"after the restart the program wrote {page.transcript()!r}")
     return failures
 
@@ -985,8 +988,7 @@ def terminal_keys(page):
     page.type_line("1")
     page.wait_for(lambda: page.state() == "waiting", "the third prompt")
     page.type("3")
-    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
-        Keys.CONTROL).perform()
+    page.chord(Keys.CONTROL, "c")
     page.wait_for(lambda: page.state() == "ended", "Ctrl-C to end the program")
     failures += screen_shows(page, lambda rows: rows[2:4] == ["Zadej x souradnici cile: 3^C",
                                                               END_LINE + "130"],
@@ -1000,8 +1002,7 @@ def terminal_keys(page):
     if status != "130":
         failures.append(f"Ctrl-C ended the program with status {status}, not 130 (SIGINT)")
     page.open()
-    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
-        Keys.CONTROL).perform()
+    page.chord(Keys.CONTROL, "c")
     page.wait_for(lambda: page.state() == "ended", "Ctrl-C on an empty line to end the program")
     failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "^C",
                                                              END_LINE + "130"],
@@ -1020,8 +1021,7 @@ def scrolls_back(page):
     page.type(Keys.ENTER * SCROLLED_LINES)  # empty lines: the program waits on
     page.wait_for(lambda: page.rows()[0] != FIRST_PROMPT.rstrip(), "the first prompt to scroll"
                   " off the screen")
-    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.PAGE_UP).key_up(
-        Keys.SHIFT).perform()
+    page.chord(Keys.SHIFT, Keys.PAGE_UP)
     return screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT.rstrip(),
                         f"the first prompt, {SCROLLED_LINES} lines up, scrolled back to")
 
@@ -1052,15 +1052,14 @@ def keyboard_way_out(page):
     if reached != controls:
         failures.append(f"Esc, then Tab, and Tab again reached {reached}, not {controls}")
     for _ in controls:
-        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
+        page.chord(Keys.SHIFT, Keys.TAB)
     if focused(page) != "terminal":
         failures.append(f"Shift-Tab back from #restart reached {focused(page)}, not the terminal")
     page.type(Keys.TAB)
     if focused(page) != "terminal":
         failures.append(f"back in the terminal, Tab alone moved the focus to {focused(page)}")
     page.type(Keys.BACKSPACE + Keys.ESCAPE)
-    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    page.chord(Keys.SHIFT, Keys.TAB)
     if focused(page) == "terminal":
         failures.append("Esc, then Shift-Tab, kept the focus in the terminal")
     page.driver.find_element(By.ID, "terminal").click()
@@ -1123,9 +1122,7 @@ def line_editing(page):
                 page.wait_for(lambda prompt=key[1]: page.transcript().endswith(prompt.encode()),
                               f"{name}: {key[1]!r}")
             elif isinstance(key, tuple):
-                modifier = Keys.CONTROL if key[0] == "ctrl" else Keys.ALT
-                ActionChains(page.driver).key_down(modifier).send_keys(key[1]).key_up(
-                    modifier).perform()
+                page.chord(Keys.CONTROL if key[0] == "ctrl" else Keys.ALT, key[1])
             else:
                 page.type(key)
         page.type(Keys.ENTER)
@@ -1136,7 +1133,6 @@ def line_editing(page):
         failures += [f"{name}: {failure}" for failure in found]
     # The first byte after a whole read, a letter where the number's digits end, rejects the
     # input at once; a 4 as the last byte of a whole read, once the other three are read.
-    rejected = (CASES / "expected" / "rejected.txt").read_bytes()
     for line, others in (("0" * READ_SIZE + "x", ()), ("0" * (READ_SIZE - 1) + "4", "000")):
         page.open()
         page.type(line + Keys.ENTER)
@@ -1145,7 +1141,7 @@ def line_editing(page):
         page.wait_for(lambda: page.transcript().endswith(b"\n") or page.state() == "waiting" and
                       page.transcript() != FIRST_PROMPT.encode(),
                       "the program to read the long line")
-        if page.transcript() != rejected:
+        if page.transcript() != REJECTED:
             failures.append(f"after {line[:3]}… ({len(line)} bytes) the program wrote"
                             f" {page.transcript()!r}")
     failures += [f"console: {message}" for message in console_messages(page.driver)]
@@ -1196,7 +1192,7 @@ def inserted_text(page):
     page.type(Keys.ENTER)
     page.wait_for(lambda: page.transcript().endswith(b"\n") or
                   page.transcript().endswith(SECOND_PROMPT.encode()), "the program to read U+0133")
-    if page.transcript() != (CASES / "expected" / "rejected.txt").read_bytes():
+    if page.transcript() != REJECTED:
         failures.append(f"after U+0133 the program wrote {page.transcript()!r}")
     page.open()
     state = page.driver.execute_script(PASTE + "return document.body.dataset.state;", "0\n")
