@@ -381,6 +381,9 @@ def drawing_failures(shown):
     count on another swatch."""
     failures = []
     boxes = shown["boxes"]
+    every = sorted(square_name(x, y) for x in range(BOARD_SIZE) for y in range(BOARD_SIZE))
+    if sorted(boxes) != every:
+        return [f"the board's squares are {sorted(boxes)}, not {every}"]
     x0, y0, width, _, _ = boxes["0 0"]
     cell = boxes["0 1"][0] - x0
     edge = (cell - width) / 2
@@ -1744,6 +1747,11 @@ def main():
             # that the page broke: the check cannot go on.
             found = [f"{name}: the browser refused a step: {type(refused).__name__}:"
                      f" {refused.msg.splitlines()[0]}"]
+        except Exception as unread:
+            # What the page shows is not even of the form the check reads, an attribute or a
+            # text it cannot parse: that check fails, and the others still run.
+            found = [f"{name}: the check cannot read what the page shows:"
+                     f" {type(unread).__name__}: {unread}"]
         print(f"{name}: {'failed' if found else 'passed'}")
         return found
 
