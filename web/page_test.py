@@ -316,9 +316,13 @@ return {
     return [square.dataset.square, count.textContent, box.x + box.width / 2,
       box.y + box.height / 2];
   }),
-  rings: Array.from(board.querySelectorAll('[data-square]'), (square) => [square.dataset.square,
-    getComputedStyle(square.querySelector('.target-ring')).visibility]).filter(
-    ([, shown]) => shown === 'visible').map(([at]) => at),
+  // The squares whose target ring is shown, each with the ring's box.
+  rings: Array.from(board.querySelectorAll('[data-square]'), (square) => {
+    const ring = square.querySelector('.target-ring');
+    const box = ring.getBBox();
+    return [square.dataset.square, getComputedStyle(ring).visibility,
+      [box.x, box.y, box.x + box.width, box.y + box.height]];
+  }).filter(([, shown]) => shown === 'visible').map(([at, , box]) => [at, box]),
   // Each number in a disc: its text, its kind (a try's slot or a route move's order), the
   // disc's centre, how far from it the text's centre is drawn, and the disc's radius.
   badges: Array.from(board.querySelectorAll('.badge'), (badge) => {
@@ -345,12 +349,14 @@ return {
     }),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
-  // Each swatch of the legend: the count it stands for, the text on it and where that stands.
+  // Each swatch of the legend: the count it stands for, the text on it, whether that stands on
+  // it, and the swatch's left and right edges.
   swatches: Array.from(document.querySelectorAll('#heat-legend [data-count]'), (swatch) => {
     const rect = swatch.querySelector('rect').getBBox();
     const text = swatch.querySelector('text').getBBox();
     return [swatch.dataset.count, swatch.querySelector('text').textContent,
-      text.x + text.width / 2 >= rect.x && text.x + text.width / 2 <= rect.x + rect.width];
+      text.x + text.width / 2 >= rect.x && text.x + text.width / 2 <= rect.x + rect.width,
+      rect.x, rect.x + rect.width];
   }),
 };
 """
@@ -459,8 +465,14 @@ def drawing_failures(shown):
     if shown["queueText"] != queue_words:
         failures.append(f"the queue reads {shown['queueText']}, not {queue_words}")
     target = marked.get("target")
-    if shown["rings"] != ([target] if target else []):
-        failures.append(f"the target's ring is on {shown['rings']}, the target on {target}")
+    ringed = [square for square, _ in shown["rings"]]
+    if ringed != ([target] if target else []):
+        failures.append(f"the target's ring is on {ringed}, the target on {target}")
+    for square, (left, top, right, bottom) in shown["rings"]:
+        if not (inside(left, top, square_box(square), 0) and
+                inside(right, bottom, square_box(square), 0)):
+            failures.append(f"the ring of {square} is drawn from ({left:.0f}, {top:.0f}) to"
+                            f" ({right:.0f}, {bottom:.0f}), off its square")
     last_order = str(len(shown["moves"]))
     badges = list(shown["badges"])
     for start, end, x1, y1, x2, y2, kind, number, head in shown["lines"]:
@@ -477,8 +489,12 @@ def drawing_failures(shown):
                 number == last_order and math.hypot(x2 - fx, y2 - fy) < math.hypot(tx - fx, ty - fy)
         else:
             ends_right = inside(x2, y2, board_box) and not inside(x2, y2, board_box, -0.5)
-        # On the line between the two squares' centres, one end in each square.
-        centred = all(off_line(point, (fx, fy), (tx, ty))[0] < 1 for point in ((x1, y1), (x2, y2)))
+        # On the line between the two squares' centres, one end in each square, both ends short
+        # of the centres and the start nearer the start's centre.
+        (start_off, start_along), (end_off, end_along) = (
+            off_line(point, (fx, fy), (tx, ty)) for point in ((x1, y1), (x2, y2)))
+        centred = start_off < 1 and end_off < 1 and \
+            0 < start_along < end_along < math.hypot(tx - fx, ty - fy)
         if not inside(x1, y1, square_box(start), 0) or not ends_right or not centred or \
                 abs(math.remainder(drawn - meant, 2 * math.pi)) > 0.05:
             failures.append(f"the {kind} from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f})"
@@ -526,10 +542,14 @@ def drawing_failures(shown):
     if sorted(text for text, _, _ in shown["labels"]) != sorted(
             f"{axis}={number}" for axis in "xy" for number in range(BOARD_SIZE)):
         failures.append(f"the board's labels are {[text for text, _, _ in shown['labels']]}")
-    for count, text, on_swatch in shown["swatches"]:
+    for count, text, on_swatch, _, _ in shown["swatches"]:
         if text != count or not on_swatch:
             failures.append(f"the legend's swatch for {count} shows {text!r}"
                             f"{'' if on_swatch else ' off it'}")
+    # The swatches side by side, count after count, each apart from the next.
+    edges = [swatch[3:] for swatch in shown["swatches"]]
+    if any(left <= right for (_, right), (left, _) in zip(edges, edges[1:])):
+        failures.append(f"the legend's swatches touch or overlap: their edges are {edges}")
     return failures
 
 
