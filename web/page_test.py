@@ -56,6 +56,9 @@ FIRST_PROMPT = "Zadej x souradnici kone: "
 SECOND_PROMPT = "Zadej y souradnici kone: "
 END_LINE = "Konec programu, navratovy kod "
 BEFORE_TABLE = "The board shows the search once the program has printed its table."
+PLAY = "Play the steps"  # the play button's text while play does not run
+# The board's words for the route: a route of moves, or none.
+ROUTE_WORDS = r"Route in \d+ moves?: from the knight|The knight already stands on the target"
 LAST_PROMPT = "Zadej y souradnici cile: "
 # What a keyboard types: printable ASCII, tabs and line ends.
 TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
@@ -812,6 +815,9 @@ def step_failures(shown, steps, step, route, typed):
         failures.append(f"at step {step} the board says {shown['text'][:60]!r}")
     if bool(shown["note"]) != last:
         failures.append(f"at step {step} the note under the board is {shown['note'][:60]!r}")
+    # The route's words with its arrows, at the last step alone.
+    if bool(re.search(ROUTE_WORDS, shown["text"])) != last:
+        failures.append(f"at step {step} the board says {shown['text']!r}")
     joined = {to for _, _, to, outcome in want["tries"] if outcome == "reached"} if step else \
         {square_name(*want["queue"][0])}
     looks = [[square, square in joined, last] for square in expected["queue"]]
@@ -863,13 +869,13 @@ def played_to_the_end(page, steps, route, typed):
     page.wait_for(at_the_end, "play to reach the last step", last * PLAY_STEP_S * 1.5 + 2)
     if playing != {"Pause"}:
         failures.append(f"while play runs its button says {sorted(playing)}, not 'Pause'")
-    if at_last != ["Play the steps"]:
+    if at_last != [PLAY]:
         failures.append(f"as play reaches the last step its button says {at_last[0]!r}")
     time.sleep(3 * PLAY_STEP_S)  # past where a further step would come
     if seen != {str(step) for step in range(last + 1)}:
         failures.append(f"play showed the steps {sorted(seen, key=int)}")
     shown = board(page)
-    if shown["play"] != "Play the steps":
+    if shown["play"] != PLAY:
         failures.append(f"after play the button says {shown['play']!r}")
     failures += step_failures(shown, steps, last, route, typed)
     return [f"after play: {failure}" for failure in failures]
@@ -885,7 +891,7 @@ def play_stopped_by_a_step(page):
         stopped_at = board(page)["step"]
         time.sleep(3 * PLAY_STEP_S)  # past where play's next step would come
         shown = board(page)
-        if shown["step"] != stopped_at or shown["play"] != "Play the steps":
+        if shown["step"] != stopped_at or shown["play"] != PLAY:
             failures.append(f"#{stop} during play showed step {stopped_at}, then"
                             f" {shown['step']}, its button saying {shown['play']!r}")
         show_step(page, 0)
