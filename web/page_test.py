@@ -50,6 +50,7 @@ LIMIT = 10  # seconds for the page or the program to get where it must
 BOARD_SIZE = 4
 COLUMNS = 40  # the terminal's width
 LARGEST_FONT = 15  # the terminal's font, in pixels, where the page has room for it
+SMALLEST_FONT = 8  # and where it has too little room even for this
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
 FAILED_CASES_SHOWN = 3  # after so many failed cases the rest are not run
 FIRST_PROMPT = "Zadej x souradnici kone: "
@@ -1109,6 +1110,7 @@ def edited(first_row, *more):
 # The program takes a line in reads of this many bytes; a longer line comes in more than one.
 READ_SIZE = 256
 LONG_LINE = "0" * 300 + "1"
+SCREENFUL = 1000  # characters: more than the terminal's 24 rows of 40 hold
 
 EDITING_CASES = (
     ("Backspace back across a wrapped row", "1234567890123456789", [Keys.BACKSPACE * 19 + "0"],
@@ -1116,6 +1118,8 @@ EDITING_CASES = (
     ("Backspace over characters two columns wide", "1\u6f22\u5b57", [Keys.BACKSPACE * 2],
      edited(FIRST_PROMPT + "1")),
     ("Backspace over a Tab", "\t", [Keys.BACKSPACE + "0"], edited(FIRST_PROMPT + "0")),
+    ("Backspace over a Tab in a row's last column", "0" * (COLUMNS - len(FIRST_PROMPT) - 1) +
+     "\t", [Keys.BACKSPACE], edited(FIRST_PROMPT + "0" * (COLUMNS - len(FIRST_PROMPT) - 1))),
     ("a Tab, to the next tab stop", "\t0", [], edited(FIRST_PROMPT + " " * 7 + "0")),
     ("Backspace over a wide character at a wrapped row's end", "123456789012345\u6f22",
      [Keys.BACKSPACE * 16 + "1"], edited(FIRST_PROMPT + "1")),
@@ -1133,6 +1137,10 @@ EDITING_CASES = (
      edited(FIRST_PROMPT + "12")),
     ("Ctrl-D, which hands on the line without a line end", "1", [("ctrl", "d"), "2"],
      edited(FIRST_PROMPT + "12")),
+    # The rows scrolled out of sight stay as they are; the cursor goes no further up than the
+    # screen's first row.
+    ("Backspace back to a start scrolled out of sight", "0" * SCREENFUL,
+     [Keys.BACKSPACE * SCREENFUL + "1"], edited(" " * len(FIRST_PROMPT) + "1")),
     ("a line longer than one read", LONG_LINE, [],
      edited(*[(FIRST_PROMPT + LONG_LINE)[at:at + COLUMNS]
               for at in range(0, len(FIRST_PROMPT + LONG_LINE), COLUMNS)])),
@@ -1185,6 +1193,12 @@ document.querySelector('#terminal .xterm-helper-textarea').dispatchEvent(
   new ClipboardEvent('paste', {clipboardData: pasted, bubbles: true, cancelable: true}));
 """
 
+# Inserts arguments[0] into the terminal's text area as text that an input method still composes.
+COMPOSING = """
+document.querySelector('#terminal .xterm-helper-textarea').dispatchEvent(new InputEvent('input',
+  {inputType: 'insertText', data: arguments[0], isComposing: true, bubbles: true}));
+"""
+
 
 def inserted_text(page):
     """Text that arrives without keys, as an emoji picker or dictation inserts it, is echoed and
@@ -1202,6 +1216,7 @@ def inserted_text(page):
     for composing in ("\u0161", "\u0161x"):
         page.driver.execute_cdp_cmd("Input.imeSetComposition", {
             "text": composing, "selectionStart": len(composing), "selectionEnd": len(composing)})
+    page.driver.execute_script(COMPOSING, "5")  # not typed: it comes again, composed
     page.driver.execute_cdp_cmd("Input.insertText", {"text": "3"})
     failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "003",
                                                              SECOND_PROMPT + "3"],
@@ -1528,6 +1543,7 @@ FIT_SLACK = 4  # pixels
 # Ever narrower screens, each 4 px narrower than the one before: a sixth of the width that one
 # size of the terminal's font more takes.
 NARROW_WIDTHS = range(PHONE_WIDTH - 4, 299, -4)
+TOO_NARROW = 160  # pixels: a 320 px phone's width at a zoom of 200 %
 
 
 def resizes(driver, width):
@@ -1559,6 +1575,15 @@ def resizes(driver, width):
                 time.sleep(0.05)
             else:
                 failures.append(f"at {narrow} px the terminal is {screen} px wide in {room} px")
+        # Too narrow for the smallest font: the terminal keeps that, and its room cuts it off.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": TOO_NARROW, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        deadline = time.monotonic() + SCREEN_LIMIT
+        while terminal_font(driver) > SMALLEST_FONT and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if terminal_font(driver) != SMALLEST_FONT:
+            failures.append(f"at {TOO_NARROW} px the terminal's font is"
+                            f" {terminal_font(driver)} px, not the smallest, {SMALLEST_FONT} px")
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
         deadline = time.monotonic() + SCREEN_LIMIT
