@@ -578,9 +578,8 @@ describe("steps the board must not draw", () => {
     // (3 ; 1), off the route, printed with count 2, not 3: the route still squares with it.
     const changed = printed.replace(/\n {3}2 {3}3 {3}2 {3}3\n/, "\n   2   2   2   3\n");
     assert.notEqual(changed, printed);
-    const read = readSteps(readSearch(changed, typed), steps);
-    assert.equal(read.status, "unreadable");
-    assert.match(read.reason, /\(3 ; 1\)/);
+    assertRefuses(() => readSteps(readSearch(changed, typed), steps), "a count",
+      /^the steps give \(3 ; 1\) the count 3, the table 2$/);
   });
   test("a table with a count where the steps reached nothing", () => {
     // (3 ; 0) is never reached on the way from (0 ; 0) to (3 ; 3): -1 in the table.
