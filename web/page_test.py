@@ -717,38 +717,61 @@ def board_dialogues(page):
     return failures
 
 
-# Run before the page's scripts: each program's second step goes missing on its way to the
-# board, as a fault in the channel would lose it.
-LOSE_A_STEP = """
+# Run before the page's scripts: the program's import named arguments[0] is handed on changed by
+# CHANGE(use), which may read and write the instance's memory.
+CHANGE_AN_IMPORT = """
 const instantiate = WebAssembly.instantiate;
+let memory = null;
 WebAssembly.instantiate = function (module, imports) {
   for (const group of Object.values(imports ?? {})) {
     for (const [name, use] of Object.entries(group)) {
-      if (typeof use === 'function' && use.name === 'knight_route_show_step') {
-        let steps = 0;
-        group[name] = (...step) => { steps += 1; if (steps !== 2) use(...step); };
-        window.stepLost = true;
+      if (typeof use === 'function' && use.name === IMPORT) {
+        group[name] = CHANGE(use);
+        window.importChanged = true;
       }
     }
   }
-  return instantiate.call(this, module, imports);
+  return instantiate.call(this, module, imports).then((instance) => {
+    memory = Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory);
+    return instance;
+  });
 };
 """
 
+# Runs that do not square with what the program printed, as a fault on the way to the page would
+# make them: what to change, and what the board must then say.
+REFUSED_RUNS = (
+    ("the second step lost", "knight_route_show_step", """(use) => {
+       let steps = 0;
+       return (...step) => { steps += 1; if (steps !== 2) use(...step); };
+     }""", '"queued 2 1" stands where the search\'s stop at the target belongs'),
+    ("a route line misprinted", "knight_route_show_output", """(use) => (text, size) => {
+       const bytes = new Uint8Array(memory.buffer, text, size);
+       const at = String.fromCharCode(...bytes).indexOf('Jdi na pole');
+       if (at >= 0) { bytes[at + 'Jdi na '.length] = 'P'.charCodeAt(0); }
+       use(text, size);
+     }""", '"Jdi na Pole: (2 ; 1)" is neither a route line nor an empty line'),
+)
+
 
 def refused_run(page):
-    """A run whose steps do not square with what the program printed: the board draws nothing
-    of it and says why."""
-    added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": LOSE_A_STEP})
-    try:
-        type_dialogue(page, (0, 0, 3, 3))
-    finally:
-        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
-    if not page.driver.execute_script("return window.stepLost === true"):
-        return ["the page's program reports no steps by knight_route_show_step to lose one of"]
-    reason = '"queued 2 1" stands where the search\'s stop at the target belongs'
-    return cleared(board(page), f"The board cannot show this run: {reason}.")
+    """A run whose steps or output do not square with what the program printed: the board draws
+    nothing of it and says why."""
+    failures = []
+    for name, import_name, change, reason in REFUSED_RUNS:
+        added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": f"const IMPORT = {json.dumps(import_name)};\nconst CHANGE = {change};\n" +
+            CHANGE_AN_IMPORT})
+        try:
+            type_dialogue(page, (0, 0, 3, 3))
+        finally:
+            page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+        if not page.driver.execute_script("return window.importChanged === true"):
+            failures.append(f"{name}: the page's program has no import {import_name} to change")
+            continue
+        failures += [f"{name}: {failure}" for failure in
+                     cleared(board(page), f"The board cannot show this run: {reason}.")]
+    return failures
 
 
 MOVES = ((2, 1), (1, 2), (-1, 2), (-2, 1), (-2, -1), (-1, -2), (1, -2), (2, -1))
