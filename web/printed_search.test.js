@@ -630,6 +630,8 @@ describe("the board's words, as a user reads them", () => {
       "equally short way in. The route comes through (2 ; 1) because the search took it from " +
       "the queue first, and a square keeps the count and the predecessor it was given first. " +
       "(1 ; 2) was still in the queue when the search stopped."],
+    ["1 2 1 2", "whyThisRoute", null,
+      "The knight stands on the target: the search took no square and made no move."],
     ["0 0 2 1", "whyThisRoute", null, "No other square one move from the target had count 0: " +
       "the only shortest way in is from (0 ; 0)."],
     ["0 0 0 2", "whyThisRoute", null, "No other square one move from the target had count 1: " +
@@ -661,21 +663,15 @@ describe("the board's words, as a user reads them", () => {
 
 describe("what the page handed on, squared with the output", () => {
   const written = run("0 0 3 3\nx\n");
-  // Each: what the page says it handed on, and why the output cannot be its answer.
-  const cases = [
-    ["0 0 3", /no four squares/],
-    ["0 0 3 x3", /no four squares/],
-    ["0 0 3 3x", /no four squares/],
-    ["0 0 3 0x3", /no four squares/], // a number to JavaScript, not to the program
-    ["0 0 3 3.0", /no four squares/],
-    ["0 0 3 4", /no four squares/],
-    ["0 0 -1 3", /no four squares/],
-  ];
-  for (const [handedOn, reason] of cases) {
+  // Each: what the page says it handed on, none of it four squares on the board, so that the
+  // output cannot be its answer.
+  const cases = ["0 0 3", "0 0 3 x3", "0 0 3 3x",
+    "0 0 3 0x3", // a number to JavaScript, not to the program
+    "0 0 3 3.0", "0 0 3 4", "0 0 -1 3"];
+  for (const handedOn of cases) {
     test(JSON.stringify(handedOn), () => {
-      const read = readSearch(written, handedOn);
-      assert.equal(read.status, "unreadable");
-      assert.match(read.reason, reason);
+      assertRefuses(() => readSearch(written, handedOn), handedOn,
+        /^the input handed on holds no four squares on the board$/);
     });
   }
   test("a rejection is only pending until its message is whole", () => {
