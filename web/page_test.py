@@ -342,14 +342,18 @@ return {
     [line.dataset.from, line.dataset.to].concat(['x1', 'y1', 'x2', 'y2'].map(
       (end) => line[end].baseVal.value), [line.getAttribute('class'),
       line.dataset.slot ?? line.dataset.order ?? null, line.hasAttribute('marker-end')])),
-  // Each arrow's colour, its head's, and which way its head turns.
+  // Each arrow's colour, its head's, which way its head turns, and where the head stands on the
+  // line's end: the point of its shape put there, its width and height, and the shape's box.
   colouring: Array.from(board.querySelectorAll('.route-move, .try-move.reached, .tree-move'),
     (line) => {
       const id = (line.getAttribute('marker-end') || '').match(/#([^)]*)/);
       const head = id && document.getElementById(id[1]);
       const path = head?.querySelector('path');
+      const box = path?.getBBox();
       return [line.getAttribute('class'), line.dataset.to, getComputedStyle(line).stroke,
-        path ? getComputedStyle(path).fill : null, head?.getAttribute('orient') ?? null];
+        path ? getComputedStyle(path).fill : null, head?.getAttribute('orient') ?? null,
+        box ? [head.refX.baseVal.value, head.refY.baseVal.value, head.markerWidth.baseVal.value,
+          head.markerHeight.baseVal.value, box.x, box.y, box.width, box.height] : null];
     }),
   legend: Object.fromEntries(Array.from(document.querySelectorAll('#heat-legend [data-count]'),
     (swatch) => [swatch.dataset.count, swatch.querySelector('rect').getAttribute('fill')])),
@@ -459,9 +463,17 @@ def drawing_failures(shown):
         if square and not any(letter in text for text, x, y in shown["letters"]
                               if inside(x, y, square_box(square))):
             failures.append(f"no {letter} on the {name}'s square {square}")
-    for kind, end, stroke, head, turns in shown["colouring"]:
+    for kind, end, stroke, head, turns, placed in shown["colouring"]:
         if head != stroke:
             failures.append(f"the {kind} to {end} is drawn in {stroke} with a head in {head}")
+        # The head's point on its line's end lies on the axis of its shape, within it, and the
+        # shape keeps its proportions.
+        at_x, at_y, wide, high, shape_x, shape_y, shape_width, shape_height = placed or [0] * 8
+        if placed and not (abs(at_y - (shape_y + shape_height / 2)) < 0.5 and
+                           shape_x <= at_x <= shape_x + shape_width and wide == high):
+            failures.append(f"the head of the {kind} to {end} stands off its line: its point"
+                            f" ({at_x}, {at_y}) at the line's end, {wide} by {high}, its shape"
+                            f" from ({shape_x}, {shape_y}), {shape_width} by {shape_height}")
         # The head points the way its line runs, whatever way that is.
         if turns not in ("auto", "auto-start-reverse"):
             failures.append(f"the head of the {kind} to {end} turns {turns!r}, not with its line")
