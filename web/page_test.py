@@ -885,6 +885,7 @@ def played_to_the_end(page, steps, route, typed):
     """Play from the last step starts again at 0 and stops at the last, which stays shown."""
     failures = []
     last = len(steps) - 1
+    started = time.monotonic()
     page.driver.find_element(By.ID, "step-play").click()
     seen = set()
 
@@ -903,6 +904,10 @@ def played_to_the_end(page, steps, route, typed):
         return False
 
     page.wait_for(at_the_end, "play to reach the last step", last * PLAY_STEP_S * 1.5 + 2)
+    # Never faster than a step a PLAY_STEP_S (a busy machine only slows it).
+    took = time.monotonic() - started
+    if took < 0.8 * last * PLAY_STEP_S:
+        failures.append(f"play showed {last} steps in {took:.2f} s")
     if playing != {"Pause"}:
         failures.append(f"while play runs its button says {sorted(playing)}, not 'Pause'")
     if at_last != [PLAY]:
