@@ -222,6 +222,12 @@ def final_wait_and_restart(page):
     page.wait_for(lambda: page.state() == "ended", "a key and Enter to end the final wait")
     failures += screen_shows(page, lambda rows: ended_with(rows, 0),
                              "the terminal to say, last, that the program ended with status 0")
+    ended = page.rows()
+    page.type_line("1")  # after the end: nothing to type to
+    time.sleep(0.3)
+    if page.state() != "ended" or page.rows() != ended:
+        failures.append(f"after the end a line typed leaves the state {page.state()} and the"
+                        f" screen {page.rows()}, not {ended}")
 
     restart.click()
     page.wait_for(lambda: page.state() == "waiting", "the restarted program to wait")
@@ -1270,6 +1276,11 @@ def inserted_text(page):
         failures.append(f"the program did not read the inserted 003 and the composed 3:"
                         f" {page.transcript()!r}")
 
+    # Inserted text keeps its spaces.
+    page.open()
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": " 1"})
+    failures += screen_shows(page, lambda rows: rows[0] == FIRST_PROMPT + " 1",
+                             "the inserted text with its space")
     # Beyond ASCII the program reads UTF-8: the two bytes of U+0133, no digit among them.
     page.open()
     page.driver.execute_cdp_cmd("Input.insertText", {"text": "\u0133"})
@@ -1299,7 +1310,10 @@ def inserted_text(page):
         FIRST_PROMPT + "1", "2 " + SECOND_PROMPT.rstrip(), "Zadej x souradnici cile:"],
         "the 3 typed ahead rubbed out")
     page.open()
-    page.driver.execute_script(PASTE, "1\x032\n")
+    # The program ends at its next look at the input: until then it runs.
+    state = page.driver.execute_script(PASTE + "return document.body.dataset.state;", "1\x032\n")
+    if state != "running":
+        failures.append(f"right after Ctrl-C the page says {state!r}, not 'running'")
     page.wait_for(lambda: page.state() == "ended", "the pasted Ctrl-C to end the program")
     failures += screen_shows(page, lambda rows: rows[:2] == [FIRST_PROMPT + "1^C",
                                                              END_LINE + "130"] and
