@@ -1231,12 +1231,14 @@ def line_editing(page):
     return failures
 
 
-# Pastes arguments[0] into the terminal, as the browser hands a paste from the clipboard on.
+# Pastes arguments[0] into the terminal, as the browser hands a paste from the clipboard on, and
+# returns the page's state right after it.
 PASTE = """
 const pasted = new DataTransfer();
 pasted.setData('text/plain', arguments[0]);
 document.querySelector('#terminal .xterm-helper-textarea').dispatchEvent(
   new ClipboardEvent('paste', {clipboardData: pasted, bubbles: true, cancelable: true}));
+return document.body.dataset.state;
 """
 
 # Inserts arguments[0] into the terminal's text area as text that an input method still composes.
@@ -1290,7 +1292,7 @@ def inserted_text(page):
     if page.transcript() != REJECTED:
         failures.append(f"after U+0133 the program wrote {page.transcript()!r}")
     page.open()
-    state = page.driver.execute_script(PASTE + "return document.body.dataset.state;", "0\n")
+    state = page.driver.execute_script(PASTE, "0\n")
     if state != "running":
         failures.append(f"with a line handed on and not yet read the page says {state!r}")
     page.open()
@@ -1311,7 +1313,7 @@ def inserted_text(page):
         "the 3 typed ahead rubbed out")
     page.open()
     # The program ends at its next look at the input: until then it runs.
-    state = page.driver.execute_script(PASTE + "return document.body.dataset.state;", "1\x032\n")
+    state = page.driver.execute_script(PASTE, "1\x032\n")
     if state != "running":
         failures.append(f"right after Ctrl-C the page says {state!r}, not 'running'")
     page.wait_for(lambda: page.state() == "ended", "the pasted Ctrl-C to end the program")
@@ -1600,6 +1602,12 @@ NARROW_WIDTHS = range(PHONE_WIDTH - 4, 299, -4)
 TOO_NARROW = 160  # pixels: a 320 px phone's width at a zoom of 200 %
 
 
+def phone_width(driver, width):
+    """Makes the browser a phone's screen WIDTH pixels wide."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+
+
 def resizes(driver, width):
     """A resize that leaves the width as it was changes nothing in the terminal; each narrower
     screen refits its font to the new width, and WIDTH again, the phone's own, to the font it
@@ -1612,8 +1620,7 @@ def resizes(driver, width):
     wider = before
     try:
         for narrow in NARROW_WIDTHS:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": narrow, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+            phone_width(driver, narrow)
             deadline = time.monotonic() + SCREEN_LIMIT
             while time.monotonic() < deadline:
                 screen, room = driver.execute_script(TERMINAL_FIT)
@@ -1630,16 +1637,14 @@ def resizes(driver, width):
             else:
                 failures.append(f"at {narrow} px the terminal is {screen} px wide in {room} px")
         # Too narrow for the smallest font: the terminal keeps that, and its room cuts it off.
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": TOO_NARROW, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        phone_width(driver, TOO_NARROW)
         deadline = time.monotonic() + SCREEN_LIMIT
         while terminal_font(driver) > SMALLEST_FONT and time.monotonic() < deadline:
             time.sleep(0.05)
         if terminal_font(driver) != SMALLEST_FONT:
             failures.append(f"at {TOO_NARROW} px the terminal's font is"
                             f" {terminal_font(driver)} px, not the smallest, {SMALLEST_FONT} px")
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        phone_width(driver, width)
         deadline = time.monotonic() + SCREEN_LIMIT
         while driver.execute_script(TERMINAL_FIT) != before:
             if time.monotonic() > deadline:
