@@ -26,7 +26,7 @@ void PositionQueue::push(std::int32_t x, std::int32_t y) {
         tail->next = entry;
     }
     tail = entry;
-    search_steps::queued(x, y);
+    search_steps::queued({x, y});
 }
 
 Position PositionQueue::pop() {
@@ -59,20 +59,20 @@ void findRoute(std::int32_t startX, std::int32_t startY, std::int32_t targetX,
             const std::int32_t nextX = square.x + knightMoves[slot].x;
             const std::int32_t nextY = square.y + knightMoves[slot].y;
             if (!isOnBoard(nextX) || !isOnBoard(nextY)) {
-                search_steps::tried(slot, nextX, nextY, search_steps::Outcome::offBoard);
+                search_steps::triedOff(slot, {nextX, nextY});
                 continue;
             }
             if (distanceGrid[nextX][nextY] != UNVISITED) {
-                search_steps::tried(slot, nextX, nextY, search_steps::Outcome::alreadyReached);
+                search_steps::triedAlready(slot, {nextX, nextY}, distanceGrid[nextX][nextY]);
                 continue;
             }
             distanceGrid[nextX][nextY] = distance;
             queue.push(nextX, nextY);
             predecessorGrid[nextX][nextY] = square;
-            search_steps::tried(slot, nextX, nextY, search_steps::Outcome::reachedNow);
+            search_steps::triedReached(slot, {nextX, nextY}, distance, square);
         }
     }
-    search_steps::stopped(targetX, targetY);
+    search_steps::stopped({targetX, targetY}, distanceGrid[targetX][targetY]);
 
     printRoute(startX, startY, targetX, targetY);
 }

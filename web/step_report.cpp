@@ -1,16 +1,6 @@
-// The search's steps as the page reads them: one line of text a step, handed to the page on a
-// channel of its own (knight_route_show_step), apart from what the program writes. Each is sent
-// as the search does it:
-//
-//   queued X Y                     (X, Y) joined the back of the queue
-//   taken X Y                      (X, Y) left its front
-//   tried SLOT X Y off             the move in SLOT of knightMoves leads off the board, to (X, Y)
-//   tried SLOT X Y already COUNT   (X, Y) had its COUNT already
-//   tried SLOT X Y reached COUNT PX PY   (X, Y) was given COUNT, and (PX, PY) as its predecessor
-//   stopped X Y COUNT              the search ended with the target (X, Y) at COUNT
-//   freed X Y                      (X, Y) was still queued when the queue was destroyed
-//
-// Counts and predecessors are read from the grids, as the search has just written them.
+// The search's steps as the page reads them: each call of search_steps.h as one line of text, in
+// the format that search_steps.h gives, handed to the page on a channel of its own
+// (knight_route_show_step), apart from what the program writes.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,34 +30,34 @@ void show(const std::string& line) {
     knight_route_show_step(line.data(), static_cast<int>(line.size()));
 }
 
+std::string tried(std::size_t slot, Position to) {
+    return "tried" + numbers({static_cast<std::int32_t>(slot), to.x, to.y});
+}
+
 } // namespace
 
-void queued(std::int32_t x, std::int32_t y) {
-    show("queued" + numbers({x, y}));
+void queued(Position square) {
+    show("queued" + numbers({square.x, square.y}));
 }
 
 void taken(Position square) {
     show("taken" + numbers({square.x, square.y}));
 }
 
-void tried(std::size_t slot, std::int32_t x, std::int32_t y, Outcome outcome) {
-    const std::string move = "tried" + numbers({static_cast<std::int32_t>(slot), x, y});
-    switch (outcome) {
-    case Outcome::offBoard:
-        show(move + " off");
-        break;
-    case Outcome::alreadyReached:
-        show(move + " already" + numbers({distanceGrid[x][y]}));
-        break;
-    case Outcome::reachedNow:
-        show(move + " reached" +
-             numbers({distanceGrid[x][y], predecessorGrid[x][y].x, predecessorGrid[x][y].y}));
-        break;
-    }
+void triedOff(std::size_t slot, Position to) {
+    show(tried(slot, to) + " off");
 }
 
-void stopped(std::int32_t targetX, std::int32_t targetY) {
-    show("stopped" + numbers({targetX, targetY, distanceGrid[targetX][targetY]}));
+void triedAlready(std::size_t slot, Position to, std::int32_t count) {
+    show(tried(slot, to) + " already" + numbers({count}));
+}
+
+void triedReached(std::size_t slot, Position to, std::int32_t count, Position from) {
+    show(tried(slot, to) + " reached" + numbers({count, from.x, from.y}));
+}
+
+void stopped(Position target, std::int32_t count) {
+    show("stopped" + numbers({target.x, target.y, count}));
 }
 
 void freed(Position square) {
