@@ -56,6 +56,8 @@ if(KNIGHT_ROUTE_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
     # would not see (-fstack-clash-protection for WebAssembly, say), so there warnings fail it;
     # optimised, as the flags are used, since glibc warns about _FORTIFY_SOURCE without it.
     set(CMAKE_REQUIRED_FLAGS "")
+    set(CMAKE_REQUIRED_QUIET ON)
+    set(refused "")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(CMAKE_REQUIRED_FLAGS "-O2 -Werror")
     endif()
@@ -83,7 +85,7 @@ int main(int count, char** words) {
             check_cxx_compiler_flag("${flag}" ${result})
         endif()
         if(NOT ${result})
-            message(STATUS "Hardening: ${flag} is refused by this compiler, left out")
+            list(APPEND refused ${flag})
         elseif(flag MATCHES "^-D_FORTIFY_SOURCE=")
             list(APPEND KNIGHT_ROUTE_HARDENING_COMPILE_OPTIONS -U_FORTIFY_SOURCE ${flag})
         elseif(flag MATCHES "^-fstack-protector")
@@ -102,9 +104,14 @@ int main(int count, char** words) {
         if(${result})
             list(APPEND KNIGHT_ROUTE_HARDENING_LINK_OPTIONS ${flag})
         else()
-            message(STATUS "Hardening: ${flag} is refused by this linker, left out")
+            list(APPEND refused ${flag})
         endif()
     endforeach()
+    unset(CMAKE_REQUIRED_QUIET)
+    if(refused)
+        list(JOIN refused " " refused)
+        message(STATUS "Hardening: this toolchain refuses ${refused}, which are left out")
+    endif()
 endif()
 
 # Position-independent code is asked for, not left to the compiler's default; the check finds
