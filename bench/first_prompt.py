@@ -17,6 +17,7 @@ Debian's chromium, chromium-driver and python3-selenium, and `npm ci` in web/; r
 Debian's /usr/bin/python3.
 """
 
+import json
 import pathlib
 import statistics
 import subprocess
@@ -26,26 +27,27 @@ import time
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(SOURCE / "web"))
+sys.path.insert(0, str(SOURCE / "web" / "browser_tests"))
 import served_page  # pylint: disable=wrong-import-position
+from driver import FIRST_PROMPT, ROWS  # pylint: disable=wrong-import-position
 
 XTERM = SOURCE / "web" / "node_modules" / "@xterm" / "xterm"
 LOADS = 9
 LIMIT_RATIO = 1.25
 TIMEOUT_S = 10
-PROMPT = "Zadej x souradnici kone: "
 # Runs in the page before its own scripts: notes when the terminal's rows first hold the prompt.
 # xterm.js changes its rows while the browser makes a frame, just before it paints it, so this is
 # the time of the first frame that shows the prompt, not rounded up to the next frame as a check
 # in each frame would be.
 WATCH = """
 new MutationObserver((changes, watching) => {
-  const rows = document.querySelector('#terminal .xterm-rows');
-  if (rows && rows.textContent.includes('Zadej x souradnici kone:')) {
+  const rows = document.querySelector(%s);
+  if (rows && rows.textContent.includes(%s)) {
     window.firstPromptShown = performance.now();
     watching.disconnect();
   }
 }).observe(document, { childList: true, subtree: true, characterData: true });
-"""
+""" % (json.dumps(ROWS), json.dumps(FIRST_PROMPT.rstrip()))
 FLOOR_PAGE = """<!DOCTYPE html>
 <html lang="cs">
 <head>
@@ -65,8 +67,8 @@ const terminal = new Terminal({ cols: 40, rows: 24, scrollback: 100, convertEol:
   cursorBlink: false, fontFamily: "monospace", fontSize: 15, screenReaderMode: true,
   theme: { background: "#ffffff", foreground: "#000000", cursor: "#000000" } });
 terminal.open(document.getElementById("terminal"));
-terminal.write("%s");
-""" % PROMPT
+terminal.write(%s);
+""" % json.dumps(FIRST_PROMPT)
 
 
 def make_floor(folder):

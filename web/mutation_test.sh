@@ -12,8 +12,8 @@ set -euo pipefail
 
 node --test .
 
-# Stryker links the copy's node_modules to this folder's own: the browser test and the dialogue
-# cases it types are taken from there, unchanged.
+# Stryker links the copy's node_modules to this folder's own: the browser tests and the dialogue
+# cases they type are taken from there, unchanged.
 web=$(dirname "$(readlink -f node_modules)")
 page=$(mktemp -d)
 trap 'rm -rf "$page"' EXIT
@@ -22,4 +22,6 @@ cp index.html page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-ro
 cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
     "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;printed_search.js;board.js;terminal.js" \
     -P join.cmake
-/usr/bin/python3 "$web/page_test.py" --no-lighthouse "$page"
+# The browser tests but Lighthouse, which checks no behaviour, to their first failure.
+/usr/bin/python3 -m pytest "$web/browser_tests" --page "$page" -m "not lighthouse" -x -q \
+    -p no:cacheprovider

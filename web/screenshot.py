@@ -21,8 +21,10 @@ from PIL import Image
 
 from selenium.webdriver.common.by import By
 
-import page_test
 import served_page
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "browser_tests"))
+from driver import Page  # noqa: E402 pylint: disable=wrong-import-position
 
 MAX_BYTES = 40 * 1024
 COLOURS = 32
@@ -37,11 +39,11 @@ def main():
     with tempfile.TemporaryDirectory(prefix="knight-route-screenshot-") as profile:
         driver = served_page.browser(profile, 960, 1000)
         try:
-            page = page_test.Page(driver, url)
-            page_test.type_dialogue(page, (0, 0, 3, 0))
-            page.wait_for(lambda: page_test.board(page)["moves"], "the route on the board")
-            page_test.show_step(page, STEP)
-            driver.execute_script("document.activeElement.blur()")  # no cursor in the picture
+            page = Page(driver, url)
+            page.type_dialogue((0, 0, 3, 0))
+            page.wait_for(lambda: page.board()["moves"], "the route on the board")
+            page.show_step(STEP)
+            page.blur()  # no cursor in the picture
             shot = driver.find_element(By.CSS_SELECTOR, ".panes").screenshot_as_png
         finally:
             driver.quit()

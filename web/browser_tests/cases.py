@@ -1,0 +1,148 @@
+"""What the browser tests expect, from the project's own files and from a search of their own: the
+dialogue cases of tests/dialogue, the counts and the route that an expected output prints, and
+a breadth-first search written here, apart from the program, step by step.
+"""
+
+import pathlib
+import re
+
+CASES = pathlib.Path(__file__).resolve().parents[2] / "tests" / "dialogue"
+BOARD_SIZE = 4
+MOVES = ((2, 1), (1, 2), (-1, 2), (-2, 1), (-2, -1), (-1, -2), (1, -2), (2, -1))
+# What a keyboard types: printable ASCII, tabs and line ends.
+TYPEABLE = set(range(0x20, 0x7F)) | {0x09, 0x0A}
+
+
+def expected(name):
+    """The whole output of tests/dialogue/expected/NAME.txt."""
+    return (CASES / "expected" / f"{name}.txt").read_bytes()
+
+
+def dialogue_cases():
+    """Each case of tests/dialogue/cases.txt: its name, what is typed and what the program must
+    write."""
+    for row in (CASES / "cases.txt").read_text().splitlines():
+        if row and not row.startswith("#"):
+            name, input_name, expected_name = row.split()
+            yield name, (CASES / "input" / f"{input_name}.txt").read_bytes(), \
+                expected(expected_name)
+
+
+def typeable(typed):
+    return set(typed) <= TYPEABLE
+
+
+def square_name(x, y):
+    return f"{x} {y}"
+
+
+def printed_search(output):
+    """The counts (rows of x) and the route (from the knight, the target left out) that an output
+    prints, or None where it prints no table."""
+    text = output.decode("ascii")
+    if "Zadana pozice" in text:
+        return None
+    report = text.split("Zadej y souradnici cile: ", 1)[1].split("\n")
+    printed = [tuple(map(int, found.groups())) for found in
+               (re.fullmatch(r"Jdi na pole: \((\d) ; (\d)\)", line) for line in report) if found]
+    rows = [line for line in report[len(printed) + 1:] if line]
+    counts = [[int(row[4 * y:4 * y + 4]) for y in range(BOARD_SIZE)] for row in rows]
+    return counts, list(reversed(printed))
+
+
+def searched_steps(knight, target):
+    """The steps of the search from KNIGHT to TARGET: at each, the square taken, its tries, the
+    queue after them, the counts and the tree so far. Step 0 is the knight alone in the queue."""
+    counts, tree, queue = {knight: 0}, [], [knight]
+    steps = [{"taken": None, "tries": [], "queue": [knight], "joined": [knight],
+              "counts": dict(counts), "tree": []}]
+    while target not in counts:
+        taken = queue.pop(0)
+        tries, joined = [], []
+        for slot, (dx, dy) in enumerate(MOVES):
+            to = (taken[0] + dx, taken[1] + dy)
+            if not all(0 <= at < BOARD_SIZE for at in to):
+                outcome = "off"
+            elif to in counts:
+                outcome = "already"
+            else:
+                outcome = "reached"
+                counts[to] = counts[taken] + 1
+                queue.append(to)
+                joined.append(to)
+                tree.append([square_name(*taken), square_name(*to)])
+            tries.append([str(slot), square_name(*taken), square_name(*to), outcome])
+        steps.append({"taken": taken, "tries": tries, "queue": list(queue), "joined": joined,
+                      "counts": dict(counts), "tree": list(tree)})
+    return steps
+
+
+def layer_steps(steps):
+    """For each layer L, the step at which the squares reached are exactly those whose final
+    count is at most L; the last layer's is the last step."""
+    final = steps[-1]["counts"]
+    highest = max(final.values())
+    layers = []
+    for layer in range(highest + 1):
+        wanted = {at for at, count in final.items() if count <= layer}
+        layers.append(len(steps) - 1 if layer == highest else
+                      next(step for step, shown in enumerate(steps) if set(shown["counts"]) ==
+                           wanted))
+    return layers
+
+
+class Search:
+    """One dialogue's search as searched here: the numbers typed, its steps, its layers, the
+    final counts (-1 where never reached) and the route from the knight, the target left out."""
+
+    def __init__(self, name, typed):
+        self.name = name
+        self.typed = typed
+        self.knight, self.target = tuple(typed[:2]), tuple(typed[2:])
+        self.steps = searched_steps(self.knight, self.target)
+        self.layers = layer_steps(self.steps)
+        self.last = len(self.steps) - 1
+        final = self.steps[-1]["counts"]
+        self.counts = [[final.get((x, y), -1) for y in range(BOARD_SIZE)]
+                       for x in range(BOARD_SIZE)]
+        came_from = {to: start for start, to in self.steps[-1]["tree"]}
+        route = []
+        at = square_name(*self.target)
+        while at in came_from:
+            at = came_from[at]
+            route.insert(0, tuple(map(int, at.split())))
+        self.route = route
+
+    def walk(self):
+        """The route from the knight to the target, the target included."""
+        return self.route + [self.target]
+
+    def __repr__(self):
+        return self.name
+
+
+# The dialogues whose boards are stepped: each with a name and the numbers typed.
+SEARCHES = (
+    Search("a tie, broken by the move order", (0, 0, 3, 3)),
+    Search("one move", (0, 0, 2, 1)),
+    Search("the knight on the target", (1, 2, 1, 2)),
+    Search("the longest route", (0, 0, 3, 0)),
+)
+
+
+def assert_board_empty(shown, says):
+    """The board SHOWN draws nothing of any run, offers no control, and says SAYS alone."""
+    drawn = {
+        "its step": shown["layer"] or shown["step"] or shown["steps"],
+        "counts": [square for square in shown["squares"] if square["count"] or square["reached"]]
+        or [text for text in shown["shown"].values() if text],
+        "fills": [square for square, box in shown["boxes"].items() if box[-1] != "#ffffff"],
+        "lines": shown["moves"] + shown["tries"] + shown["tree"],
+        "the queue": shown["queue"] or shown["queueTaken"],
+        "letters and rings": shown["letters"] + shown["rings"],
+        "other ways in": shown["alsoFrom"],
+        "controls": [name for name, enabled in shown["buttons"].items()
+                     if enabled and name != "restart"],
+    }
+    assert not any(drawn.values()), f"the board still shows {drawn}"
+    assert (shown["text"], shown["note"]) == (says, "")

@@ -1,0 +1,185 @@
+"""The board beside the terminal shows the program's own search one step at a time: each step of
+each dialogue, walked back by click and on again by keyboard, must be the step of a search of the
+test's own (the square taken, its eight tries, the queue, the tree, the counts, and at the last
+step the route); the layer buttons, play and the final wait move between those steps."""
+
+import re
+
+import pytest
+
+import cases
+from cases import SEARCHES, square_name
+from driver import BEFORE_TABLE, PLAY, Keys
+
+PLAY_STEP_S = 0.5
+WALKED = [pytest.param(search, step, id=f"{search.name}, step {step}",
+                       marks=pytest.mark.xdist_group(search.name))
+          for search in SEARCHES for step in range(search.last + 1)]
+STEPPED = [pytest.param(search, id=search.name, marks=pytest.mark.xdist_group(search.name))
+           for search in SEARCHES if search.last > 0]
+
+
+def other_ways_in(search):
+    """The squares one move from the target whose count is one less than the target's, but for
+    the one the route comes through: "X Y;X Y", sorted."""
+    walk = search.walk()
+    if len(walk) < 2:
+        return ""
+    final = search.steps[-1]["counts"]
+    target = search.target
+    others = [at for at, count in final.items() if count == len(walk) - 2 and at != walk[-2] and
+              sorted((abs(at[0] - target[0]), abs(at[1] - target[1]))) == [1, 2]]
+    return ";".join(square_name(*at) for at in sorted(others))
+
+
+def expected_at(search, step):
+    at = search.steps[step]
+    last = step == search.last
+    walk = search.walk()
+    final = search.steps[-1]["counts"]
+    shown = {}
+    for x in range(cases.BOARD_SIZE):
+        for y in range(cases.BOARD_SIZE):
+            now = at["counts"].get((x, y))
+            shown[square_name(x, y)] = (str(now) if now is not None else
+                                        "-1" if last and (x, y) not in final else "")
+    return {
+        "step": str(step), "steps": str(search.last),
+        "layer": str(search.layers.index(step)) if step in search.layers else "",
+        "taken": [square_name(*at["taken"])] if at["taken"] else [],
+        "outlined": [square_name(*at["taken"])] if at["taken"] else [],
+        "tries": at["tries"], "queue": [square_name(*queued) for queued in at["queue"]],
+        "tree": sorted(at["tree"]), "shown": shown,
+        "moves": [[square_name(*a), square_name(*b)] for a, b in zip(walk, walk[1:])]
+        if last else [],
+        "order": [str(order) for order in range(1, len(walk))] if last else [],
+        "alsoFrom": [other_ways_in(search)],
+        "counts": {square_name(x, y): str(search.counts[x][y])
+                   for x in range(cases.BOARD_SIZE) for y in range(cases.BOARD_SIZE)},
+        "queueLooks": [[square_name(*queued), queued in at["joined"], last]
+                       for queued in at["queue"]],
+    }
+
+
+@pytest.mark.parametrize("way", ["back by click", "on by keyboard"])
+@pytest.mark.parametrize(("search", "step"), WALKED)
+def test_board_shows_the_search_at_each_step(board_walk, search, step, way):
+    shown = board_walk(search)["back" if way.startswith("back") else "on"][step]
+    got = dict(shown, tree=sorted(shown["tree"]), counts={
+        square["square"]: square["count"] for square in shown["squares"]})
+    for key, value in expected_at(search, step).items():
+        assert got[key] == value, f"{key} is {got[key]}, not {value}"
+
+
+@pytest.mark.parametrize(("search", "step"), WALKED)
+def test_board_says_what_the_step_did(board_walk, search, step):
+    shown = board_walk(search)["back"][step]
+    at = search.steps[step]
+    last = step == search.last
+    assert shown["text"].startswith(f"Step {step} of {search.last}:"), shown["text"]
+    if step in search.layers:
+        layer = search.layers.index(step)
+        assert f"(layer {layer} of {len(search.layers) - 1})" in shown["text"], shown["text"]
+    # The route in words, with its arrows, at the last step alone.
+    route = re.search(r"Route in \d+ moves?: from the knight|The knight already stands on the "
+                      "target", shown["text"])
+    assert bool(route) == last, shown["text"]
+    assert bool(shown["note"]) == last, shown["note"]
+    if at["taken"]:
+        assert "({} ; {})".format(*at["taken"]) in shown["queueTaken"], shown["queueTaken"]
+    else:
+        assert "knight" in shown["queueTaken"], shown["queueTaken"]
+    if last and at["queue"]:
+        assert "struck through" in shown["queueTaken"], shown["queueTaken"]
+    if last:
+        # Why squares beside the target have its count too, where some do.
+        distance = len(search.route)
+        shared = sum(row.count(distance) for row in search.counts) > 1
+        assert shared == ("all eight moves of" in shown["note"]), shown["note"]
+
+
+@pytest.mark.parametrize("search", STEPPED)
+def test_focus_moves_to_the_other_button_at_either_end(board_walk, search):
+    walked = board_walk(search)
+    assert (walked["focus at the first"], walked["focus at the last"]) == \
+        ("step on", "step back")
+
+
+def test_board_is_empty_before_a_table(page):
+    page.open()
+    page.wait_for(lambda: page.board()["text"] != "", "the board's first words")
+    cases.assert_board_empty(page.board(), BEFORE_TABLE)
+
+
+@pytest.mark.parametrize("search", STEPPED)
+def test_layer_buttons_step_from_layer_to_layer(page, search):
+    page.type_dialogue(search.typed)
+    back = []
+    while page.board()["buttons"]["layer back"]:
+        page.click("layer back")
+        back.append(int(page.board()["step"]))
+    assert back == search.layers[-2::-1]
+    assert page.focused() == "layer on"
+    on = []
+    while page.board()["buttons"]["layer on"]:
+        page.press("layer on", Keys.SPACE if len(on) % 2 else Keys.ENTER)
+        on.append(int(page.board()["step"]))
+    assert on == search.layers[1:]
+    assert page.focused() == "layer back"
+
+
+@pytest.mark.parametrize("search", STEPPED)
+def test_play_runs_from_the_knight_alone_to_the_end(page, search):
+    """Play from the last step starts again at 0, says Pause while it runs, no faster than its
+    pace, and stops at the last step, which stays shown."""
+    page.type_dialogue(search.typed)
+    seen, playing = set(), set()
+    ended = []
+
+    def at_the_end():
+        shown = page.board()
+        seen.add(int(shown["step"]))
+        if shown["step"] != str(search.last):
+            playing.add(shown["play"])
+        elif len(seen) > 1:
+            ended.append(shown["play"])
+        return bool(ended)
+
+    started = page.driver.execute_script("return performance.now()")
+    page.click("play")
+    page.wait_for(at_the_end, "play to reach the last step", search.last * PLAY_STEP_S * 1.5 + 2)
+    took = (page.driver.execute_script("return performance.now()") - started) / 1000
+    # A busy machine only slows play: never faster than its pace.
+    assert took >= 0.8 * search.last * PLAY_STEP_S, f"{search.last} steps in {took:.2f} s"
+    assert playing == {"Pause"}
+    assert ended == [PLAY]
+    page.stays(lambda: page.board()["step"] == str(search.last), "the last step",
+               3 * PLAY_STEP_S)  # past where a further step would come
+    assert seen == set(range(search.last + 1))
+
+
+@pytest.mark.parametrize("stop", ["play", "step back"])
+def test_pause_or_a_step_stops_play(page, stop):
+    page.type_dialogue(SEARCHES[-1].typed)
+    page.show_step(0)
+    page.click("play")
+    page.wait_for(lambda: page.board()["step"] != "0", "play to take a step")
+    page.click(stop)
+    stopped_at = page.board()["step"]
+    page.stays(lambda: page.board()["step"] == stopped_at, f"step {stopped_at}",
+               3 * PLAY_STEP_S)  # past where play's next step would come
+    assert page.board()["play"] == PLAY
+
+
+def test_play_is_not_offered_without_steps(page):
+    page.type_dialogue((1, 2, 1, 2))
+    assert not page.board()["buttons"]["play"]
+
+
+def test_a_line_without_new_output_leaves_the_step_shown(page):
+    page.type_dialogue(SEARCHES[-1].typed)
+    page.show_step(0)
+    page.focus_terminal()
+    page.type(Keys.ENTER)  # at the final wait: handed on, nothing printed
+    page.wait_for_input("the final wait after Enter alone")
+    assert page.board()["step"] == "0"

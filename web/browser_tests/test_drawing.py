@@ -1,0 +1,238 @@
+"""What the board draws at each step of each walked search, apart from what its data attributes
+say: each square's fill and count, the letters and the target's ring on their squares, the labels,
+each line from its square to its square with a head where it reaches one, each number on its own
+line, what lies on top of what, and the legend."""
+
+import math
+import re
+
+import pytest
+
+from cases import BOARD_SIZE, SEARCHES, square_name
+
+WALKED = [pytest.param((search, step), id=f"{search.name}, step {step}",
+                       marks=pytest.mark.xdist_group(search.name))
+          for search in SEARCHES for step in range(search.last + 1)]
+
+
+@pytest.fixture(params=WALKED)
+def shown(request, board_walk):
+    search, step = request.param
+    return board_walk(search)["back"][step]
+
+
+class Geometry:
+    """Where the board's squares stand, from the boxes it draws."""
+
+    def __init__(self, shown):
+        self.boxes = shown["boxes"]
+        every = sorted(square_name(x, y) for x in range(BOARD_SIZE) for y in range(BOARD_SIZE))
+        assert sorted(self.boxes) == every
+        self.x0, self.y0, self.width, _, _ = self.boxes["0 0"]
+        self.cell = self.boxes["0 1"][0] - self.x0
+        edge = (self.cell - self.width) / 2
+        self.board = (self.x0 - edge, self.y0 - edge, self.x0 - edge + BOARD_SIZE * self.cell,
+                      self.y0 - edge + BOARD_SIZE * self.cell)
+
+    def square(self, name):
+        left, top, size, _, _ = self.boxes[name]
+        return left, top, left + size, top + size
+
+    def centre(self, name):
+        x, y = map(int, name.split())
+        return (self.x0 + y * self.cell + self.width / 2, self.y0 + x * self.cell + self.width / 2)
+
+
+def inside(x, y, box, slack=0.5):
+    left, top, right, bottom = box
+    return left - slack <= x <= right + slack and top - slack <= y <= bottom + slack
+
+
+def off_line(point, start, end):
+    """How far POINT lies from the line through START and END, and how far along it from START
+    towards END."""
+    (px, py), (x1, y1), (x2, y2) = point, start, end
+    length = math.hypot(x2 - x1, y2 - y1)
+    along = ((px - x1) * (x2 - x1) + (py - y1) * (y2 - y1)) / length
+    return abs((px - x1) * (y2 - y1) - (py - y1) * (x2 - x1)) / length, along
+
+
+def on_segment(point, start, end, beyond=False):
+    """Whether POINT lies on the line through START and END, between them or, with BEYOND, past
+    END."""
+    across, along = off_line(point, start, end)
+    length = math.hypot(end[0] - start[0], end[1] - start[1])
+    return across < 1 and (along > length if beyond else 0 < along < length)
+
+
+def marked(shown):
+    return {name: square["square"] for square in shown["squares"]
+            for name in (square["mark"] or "").split()}
+
+
+def test_each_square_is_filled_with_its_counts_colour(shown):
+    for square in shown["squares"]:
+        *_, fill = shown["boxes"][square["square"]]
+        count = shown["shown"][square["square"]]
+        want = shown["legend"].get(count) if square["reached"] == "true" else "#ffffff"
+        assert fill == want, f"square {square['square']} showing {count!r} is filled {fill}"
+
+
+def test_counts_stand_at_their_squares_centres(shown):
+    geometry = Geometry(shown)
+    for square, text, x, y in shown["countsAt"]:
+        cx, cy = geometry.centre(square)
+        assert not text or math.hypot(x - cx, y - cy) <= 3, \
+            f"the count of {square} is drawn at ({x:.0f}, {y:.0f}), not at ({cx:.0f}, {cy:.0f})"
+
+
+def test_squares_never_reached_are_dashed_once_the_search_stops(shown):
+    never = [square["square"] for square in shown["squares"] if square["count"] == "-1"] \
+        if shown["step"] == shown["steps"] else []
+    assert shown["dashed"] == never
+
+
+def test_k_and_t_stand_on_the_knights_and_the_targets_squares(shown):
+    geometry = Geometry(shown)
+    squares = marked(shown)
+    assert sorted(squares) == ["knight", "target"]
+    for text, x, y in shown["letters"]:
+        assert text in ("K", "T", "KT"), f"a square is marked {text!r}"
+        for letter, name in (("K", "knight"), ("T", "target")):
+            assert letter not in text or inside(x, y, geometry.square(squares[name]), 0), \
+                f"{letter} stands at ({x:.0f}, {y:.0f}), off the {name}'s square {squares[name]}"
+    for name, letter in (("knight", "K"), ("target", "T")):
+        assert any(letter in text and inside(x, y, geometry.square(squares[name]))
+                   for text, x, y in shown["letters"]), f"no {letter} on {squares[name]}"
+
+
+def test_the_targets_ring_lies_within_its_square(shown):
+    geometry = Geometry(shown)
+    assert [square for square, _ in shown["rings"]] == [marked(shown)["target"]]
+    for square, (left, top, right, bottom) in shown["rings"]:
+        assert inside(left, top, geometry.square(square), 0) and \
+            inside(right, bottom, geometry.square(square), 0), \
+            f"the ring of {square} is drawn from ({left:.0f}, {top:.0f}) to ({right:.0f}," \
+            f" {bottom:.0f})"
+
+
+def test_labels_name_the_rows_and_columns(shown):
+    """x=N left of row N, y=N above column N."""
+    geometry = Geometry(shown)
+    left, top, _, _ = geometry.board
+    assert sorted(text for text, _, _ in shown["labels"]) == sorted(
+        f"{axis}={number}" for axis in "xy" for number in range(BOARD_SIZE))
+    for text, x, y in shown["labels"]:
+        axis, _, number = text.partition("=")
+        at = int(number)
+        if axis == "x":
+            assert x < left and top + at * geometry.cell < y < top + (at + 1) * geometry.cell, \
+                f"{text} stands at ({x:.0f}, {y:.0f})"
+        else:
+            assert y < top and left + at * geometry.cell < x < left + (at + 1) * geometry.cell, \
+                f"{text} stands at ({x:.0f}, {y:.0f})"
+
+
+def test_each_line_runs_from_its_square_towards_its_square(shown):
+    """On the line between the two squares' centres, short of both, its start nearer its start's
+    centre, its end in its end's square: a move off the board at the board's edge, the route's
+    last arrow short of the target."""
+    geometry = Geometry(shown)
+    last_order = str(len(shown["moves"]))
+    for start, end, x1, y1, x2, y2, kind, number, _ in shown["lines"]:
+        (fx, fy), (tx, ty) = geometry.centre(start), geometry.centre(end)
+        if end in geometry.boxes:
+            ends_right = inside(x2, y2, geometry.square(end)) or kind == "route-move" and \
+                number == last_order and math.hypot(x2 - fx, y2 - fy) < math.hypot(tx - fx, ty - fy)
+        else:
+            ends_right = inside(x2, y2, geometry.board) and not inside(x2, y2, geometry.board, -0.5)
+        (start_off, start_along), (end_off, end_along) = (
+            off_line(point, (fx, fy), (tx, ty)) for point in ((x1, y1), (x2, y2)))
+        centred = start_off < 1 and end_off < 1 and \
+            0 < start_along < end_along < math.hypot(tx - fx, ty - fy)
+        drawn, meant = math.atan2(y2 - y1, x2 - x1), math.atan2(ty - fy, tx - fx)
+        assert inside(x1, y1, geometry.square(start), 0) and ends_right and centred and \
+            abs(math.remainder(drawn - meant, 2 * math.pi)) <= 0.05, \
+            f"the {kind} from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f}) to" \
+            f" ({x2:.0f}, {y2:.0f})"
+
+
+def test_arrows_have_heads_where_they_reach_a_square_in_their_own_colour(shown):
+    for start, end, *_, kind, _, head in shown["lines"]:
+        want = not kind.startswith("try-move") or kind == "try-move reached"
+        assert head == want, f"the {kind} from {start} to {end} is drawn" \
+            f" {'with' if head else 'without'} an arrow's head"
+    for kind, end, stroke, head in shown["heads"]:
+        assert head == stroke, f"the {kind} to {end} is drawn in {stroke} with a head in {head}"
+
+
+def test_each_number_stands_on_its_own_line(shown):
+    """A try's slot number by the middle of its arrow, or past a stub's end off the board; a
+    route move's order on its arrow; no number on no line."""
+    geometry = Geometry(shown)
+    badges = list(shown["badges"])
+    for start, end, x1, y1, x2, y2, kind, number, _ in shown["lines"]:
+        if kind == "tree-move":
+            continue
+        badge_kind = "order" if kind == "route-move" else "slot"
+        beyond = badge_kind == "slot" and end not in geometry.boxes
+        on_it = [badge for badge in badges if badge[:2] == [number, badge_kind] and
+                 on_segment(badge[2:4], (x1, y1), (x2, y2), beyond) and
+                 (not beyond or not inside(*badge[2:4], geometry.board))]
+        assert on_it, f"no {badge_kind} {number} stands on the {kind} from {start} to {end}"
+        badges.remove(on_it[0])
+    assert not badges, f"numbers on no line: {badges}"
+
+
+def test_numbers_are_centred_in_their_discs_and_clear_of_each_other(shown):
+    view_width, view_height = shown["viewBox"]
+    for at, (text, kind, x, y, off_centre, radius) in enumerate(shown["badges"]):
+        assert off_centre <= 2, f"the {kind} number {text} is {off_centre:.0f} px off its disc"
+        assert radius <= x <= view_width - radius and radius <= y <= view_height - radius, \
+            f"the {kind} number {text} at ({x:.0f}, {y:.0f}) is cut off"
+        for other, other_kind, ox, oy, _, other_radius in shown["badges"][at + 1:]:
+            assert math.hypot(x - ox, y - oy) >= radius + other_radius, \
+                f"the {kind} number {text} and the {other_kind} number {other} overlap"
+
+
+def test_the_view_box_holds_the_board_and_room_for_a_number_beyond_it(shown):
+    """Nothing is cut off, and the board fills the room the page gives it."""
+    geometry = Geometry(shown)
+    view_width, view_height = shown["viewBox"]
+    room = [view_width - geometry.board[2], view_height - geometry.board[3]]
+    for radius in {badge[5] for badge in shown["badges"]}:
+        assert all(0 <= margin <= 2 * radius + 4 for margin in room), \
+            f"the view box, {view_width} by {view_height}, leaves {room} beyond the squares"
+
+
+def test_tries_lie_over_the_tree_the_route_over_both_and_numbers_on_top(shown):
+    """What a user sees on top, at points along each try's first half and each route arrow's
+    second, where their own numbers do not stand: a solid line, nothing but what is drawn over it
+    by design (the route, a letter, a number); a dashed or dotted one, itself somewhere, unless
+    those cover it whole. At each number's centre, a number."""
+    over = {"route", "mark", "number"}
+    outcomes = {(start, end): outcome for _, start, end, outcome in shown["tries"]}
+    for start, end, seen in shown["onTop"]["tries"]:
+        if outcomes[(start, end)] == "reached":
+            assert set(seen) <= over | {"try"}, f"the try from {start} to {end} lies under {seen}"
+        else:
+            assert "try" in seen or set(seen) <= over, \
+                f"the try from {start} to {end} lies under {seen}"
+    for start, end, seen in shown["onTop"]["routes"]:
+        assert set(seen) <= over, f"the route's arrow from {start} to {end} lies under {seen}"
+    for text, seen in shown["onTop"]["numbers"]:
+        assert seen == "number", f"the number {text} lies under {seen}"
+
+
+def test_the_boards_sentences_stand_apart(shown):
+    words = " ".join((shown["text"], shown["note"], shown["queueTaken"]))
+    assert not re.search(r"[.:,;]\S", words), words
+
+
+def test_the_legends_swatches_show_their_counts_side_by_side(shown):
+    for count, text, on_swatch, _, _ in shown["swatches"]:
+        assert text == count and on_swatch, f"the swatch for {count} shows {text!r}"
+    edges = [swatch[3:] for swatch in shown["swatches"]]
+    assert all(right < left for (_, right), (left, _) in zip(edges, edges[1:])), \
+        f"the legend's swatches touch or overlap: their edges are {edges}"
+    assert [count for count, *_ in shown["swatches"]] == [str(count) for count in range(6)]
