@@ -1,7 +1,8 @@
 # Joins the page's scripts into the one that the page loads, page.js, in this order: xterm.js's
 # ES module build, with its export of Terminal turned into a name of the module's own, the
 # program's glue from Emscripten, then the page's own scripts. One module, loaded deferred, so
-# that the browser fetches and evaluates one script and no name leaks into the page.
+# that the browser fetches and evaluates one script, and the names that each part declares are
+# the module's, seen by the parts after it and by nothing else on the page.
 #
 #   cmake -DOUTPUT=page.js -DXTERM=xterm.mjs -DPARTS="glue.js;a.js;b.js" -P join.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -18,10 +18,12 @@ web=$(dirname "$(readlink -f node_modules)")
 page=$(mktemp -d)
 trap 'rm -rf "$page"' EXIT
 xterm=node_modules/@xterm/xterm
-cp index.html page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" "$page/"
+cp page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" "$page/"
+cmake "-DINPUT=index.html.in" "-DOUTPUT=$page/index.html" -DNODE=node \
+    "-DGEOMETRY=$PWD/board_geometry.js" -P page_html.cmake
+parts="printed_search.js;board_words.js;board_geometry.js;board.js;terminal.js;main.js"
 cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
-    "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;printed_search.js;board.js;terminal.js" \
-    -P join.cmake
+    "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;$parts" -P join.cmake
 # The browser tests but Lighthouse, which checks no behaviour, to their first failure.
 /usr/bin/python3 -m pytest "$web/browser_tests" --page "$page" -m "not lighthouse" -x -q \
     -p no:cacheprovider

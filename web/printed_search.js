@@ -7,13 +7,7 @@
 // do not rise one by one) makes the run unreadable, and the board then shows nothing of it.
 "use strict";
 
-(function (root, factory) {
-  if (typeof module === "object" && module.exports) {
-    module.exports = factory();
-  } else {
-    root.printedSearch = factory();
-  }
-}(typeof self !== "undefined" ? self : this, function () {
+const printedSearch = (() => {
   const BOARD_SIZE = 4;
   const PROMPTS = "Zadej x souradnici kone: Zadej y souradnici kone: " +
     "Zadej x souradnici cile: Zadej y souradnici cile: ";
@@ -191,49 +185,11 @@
     return count >= 0 && count <= layer;
   }
 
-  function routeInWords(search) {
-    const { route } = search;
-    if (route.length === 1) {
-      return `The knight already stands on the target, ${square(...route[0])}: no move.`;
-    }
-    const moves = route.length - 1;
-    const between = route.slice(1, -1).map((step) => `to ${square(...step)}, then `).join("");
-    return `Route in ${moves} ${moves === 1 ? "move" : "moves"}: from the knight on ` +
-      `${square(...route[0])} ${between}to the target on ${square(...route[route.length - 1])}.`;
-  }
-
-  function layerInWords(search, layer) {
-    const squares = squaresWhere(search.counts, (count) => reached(count, layer)).length;
-    const count = layer === 0 ? "count 0, the knight alone" : `counts 0 to ${layer}`;
-    return `Shown: ${count} (layer ${layer} of ${search.highest}), ${squares} of ` +
-      `${BOARD_SIZE * BOARD_SIZE} squares reached.`;
-  }
-
-  // Why squares other than the target carry the target's count, where some do; null elsewhere.
-  function stopInWords(search) {
-    const { counts, route, target } = search;
-    const distance = route.length - 1;
-    const others = squaresWhere(counts, (count, x, y) =>
-      count === distance && !sameSquare([x, y], target)).map((at) => square(...at));
-    if (distance === 0 || others.length === 0) {
-      return null;
-    }
-    const from = square(...route[route.length - 2]);
-    return `Besides the target, ${squareList(others)} ${others.length === 1 ? "has" : "have"} ` +
-      `count ${distance} too. The search looks at the target only before it takes the next ` +
-      `square, so it tried all eight moves of ${from} first, and every square it reached keeps ` +
-      "its count.";
-  }
-
   function onBoard([x, y]) {
     return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE;
   }
 
-  function squareList(squares) {
-    return squares.length === 1 ? squares[0]
-      : `${squares.slice(0, -1).join(", ")} and ${squares[squares.length - 1]}`;
-  }
-
+  // The step lines, whose format src/search_steps.h gives, where the search's calls are declared.
   const STEP_LINE = {
     queued: /^queued (-?\d+) (-?\d+)$/,
     taken: /^taken (-?\d+) (-?\d+)$/,
@@ -243,7 +199,7 @@
   };
 
   // The search step by step, from the lines that the program's search reported on its channel
-  // (step_report.cpp), checked against SEARCH, what readSearch read from the printed output: the
+  // (web/step_report.cpp, in the order that src/search_steps.h gives), checked against SEARCH, what readSearch read from the printed output: the
   // counts against the table, the predecessors against the route. Step 0 is the knight alone in
   // the queue; step k, the k-th square taken, its eight tries and the queue after them. Returns
   // SEARCH with steps and, for each layer L, the step at which the squares with counts up to L
@@ -392,60 +348,10 @@
       isKnightMove([x, y], target) && !sameSquare([x, y], before));
   }
 
-  // Why the route came in through the square it did.
-  function whyThisRoute(search) {
-    const { route, steps } = search;
-    if (route.length < 2) {
-      return "The knight stands on the target: the search took no square and made no move.";
-    }
-    const before = route[route.length - 2];
-    const others = alsoFrom(search);
-    const count = route.length - 2;
-    if (others.length === 0) {
-      return `No other square one move from the target had count ${count}: the only shortest ` +
-        `way in is from ${square(...before)}.`;
-    }
-    const words = others.map((at) => square(...at));
-    const waiting = others.filter((at) => !steps.some((step) => step.taken &&
-      sameSquare(step.taken, at))).map((at) => square(...at));
-    return `${squareList(words)} ${others.length === 1 ? "has" : "have"} count ${count} too, ` +
-      "one move from the target: an equally short way in. The route comes through " +
-      `${square(...before)} because the search took it from the queue first, and a square ` +
-      "keeps the count and the predecessor it was given first." +
-      (waiting.length === 0 ? "" : ` ${squareList(waiting)} ${waiting.length === 1 ? "was" :
-        "were"} still in the queue when the search stopped.`);
-  }
+  return { BOARD_SIZE, readSearch, readSteps, reached, alsoFrom, square, squaresWhere, sameSquare,
+    onBoard };
+})();
 
-  function tryInWords(move) {
-    const to = square(...move.to);
-    if (move.outcome === "off") {
-      return `slot ${move.slot} to ${to}, off the board`;
-    }
-    if (move.outcome === "already") {
-      return `slot ${move.slot} to ${to}, already reached with count ${move.count}`;
-    }
-    return `slot ${move.slot} to ${to}, reached now with count ${move.count} and queued`;
-  }
-
-  // What step SHOWN did, in words: the square taken, each try, the queue.
-  function stepInWords(search, shown) {
-    const step = search.steps[shown];
-    const last = search.steps.length - 1;
-    const queue = step.queue.length === 0 ? "empty"
-      : step.queue.map((at) => square(...at)).join(", ");
-    if (step.taken === null) {
-      return `Step 0 of ${last}: the knight's square ${square(...search.knight)} has count 0 ` +
-        "and stands alone in the queue.";
-    }
-    const taken = square(...step.taken);
-    const count = step.counts[step.taken[0]][step.taken[1]];
-    let words = `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of ` +
-      `the queue. Its moves: ${step.tries.map(tryInWords).join("; ")}. `;
-    words += shown === last ? `The target has its count, so the search stops, and the queue ` +
-      `frees what it still holds: ${queue}.` : `The queue, front first: ${queue}.`;
-    return words;
-  }
-
-  return { BOARD_SIZE, readSearch, readSteps, reached, routeInWords, layerInWords, stopInWords,
-    stepInWords, whyThisRoute, alsoFrom, square, onBoard };
-}));
+if (typeof module === "object" && module.exports) {
+  module.exports = printedSearch;
+}

@@ -11,6 +11,7 @@ const { spawnSync } = require("node:child_process");
 const { describe, test } = require("node:test");
 
 const printedSearch = require("./printed_search.js");
+const boardWords = require("./board_words.js");
 
 const { BOARD_SIZE, readSearch, readSteps } = printedSearch;
 const PROGRAM = process.env.KNIGHT_ROUTE_PROGRAM;
@@ -174,7 +175,7 @@ describe("what the board shows of known searches", () => {
       const search = readSearch(run(`${typed}\nx\n`), typed);
       assert.deepEqual(search.route, route);
       assert.deepEqual(search.counts, counts);
-      const note = printedSearch.stopInWords(search);
+      const note = boardWords.stopInWords(search);
       if (others.length === 0) {
         assert.equal(note, null);
       } else {
@@ -188,10 +189,10 @@ describe("what the board shows of known searches", () => {
 
   test("the route in words runs from the knight to the target", () => {
     const search = readSearch(run("0 0 3 3\nx\n"), "0 0 3 3");
-    assert.equal(printedSearch.routeInWords(search), "Route in 2 moves: from the knight on " +
+    assert.equal(boardWords.routeInWords(search), "Route in 2 moves: from the knight on " +
       "(0 ; 0) to (2 ; 1), then to the target on (3 ; 3).");
-    assert.match(printedSearch.layerInWords(search, 1), /layer 1 of 2\), 3 of 16 squares/);
-    assert.match(printedSearch.layerInWords(search, 0), /count 0, the knight alone.*1 of 16/);
+    assert.match(boardWords.layerInWords(search, 1), /layer 1 of 2\), 3 of 16 squares/);
+    assert.match(boardWords.layerInWords(search, 0), /count 0, the knight alone.*1 of 16/);
   });
 });
 
@@ -400,7 +401,7 @@ describe("the search's steps for every pair of squares", () => {
         // the step.
         const distances = trueDistances(knight);
         expected.forEach(({ taken, queue }, step) => {
-          const words = printedSearch.stepInWords(search, step);
+          const words = boardWords.stepInWords(search, step);
           const last = expected.length - 1;
           if (step === 0) {
             assert.equal(words.split(":")[0], `Step 0 of ${last}`, pair);
@@ -452,7 +453,7 @@ describe("why the route came in where it did", () => {
       const { printed, steps } = runWithSteps(`${typed}\nx\n`);
       const search = readSteps(readSearch(printed, typed), steps);
       assert.deepEqual(printedSearch.alsoFrom(search), alsoFrom);
-      assert.match(printedSearch.whyThisRoute(search), words);
+      assert.match(boardWords.whyThisRoute(search), words);
     });
   }
 });
@@ -656,7 +657,7 @@ describe("the board's words, as a user reads them", () => {
     test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
       const { printed, steps } = runWithSteps(`${typed}\nx\n`);
       const search = readSteps(readSearch(printed, typed), steps);
-      assert.equal(printedSearch[words](search, argument), expected);
+      assert.equal(boardWords[words](search, argument), expected);
     });
   }
 });

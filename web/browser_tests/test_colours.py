@@ -6,7 +6,7 @@ import re
 
 import pytest
 
-from driver import Page
+from driver import FIRST_PROMPT, SCREEN_LIMIT, Page
 
 STEPS_SEEN = (0, 5, 13)  # of the longest route: the knight alone, every kind of try, the last
 
@@ -78,11 +78,13 @@ def test_routes_last_arrow_stops_short_of_the_targets_ring(drawn):
 
 def test_terminal_text_and_a_selection_in_it_can_be_read(page):
     page.open()
+    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip(), "the first prompt")
     page.select_first_word()
+    page.wait_for(lambda: page.terminal_looks()["selected"],
+                  "a double click on the terminal's first word to select it", SCREEN_LIMIT)
     looks = page.terminal_looks()
     text, ground = looks["text"], looks["ground"]
     assert contrast_ratio(text, ground) >= 4.5, f"{text} on {ground}"
-    assert looks["selected"], "a double click on the terminal's first word selects nothing"
     for colour in set(looks["selected"]):
         assert contrast_ratio(colour, ground) >= 1.5 and contrast_ratio(colour, text) >= 4.5, \
             f"the selection ({colour}) on {ground} with text in {text}"

@@ -35,3 +35,17 @@ def test_page_without_its_webassembly_says_the_program_cannot_start(page, serve,
                   "".join(row.ljust(COLUMNS) for row in page.rows()),
                   "the terminal to say that the program cannot start")
     page.console_messages()  # the page's own 404, which is the point
+
+
+def test_page_gives_the_window_no_name_but_its_test_hook(page):
+    added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "window.namesBefore = Object.getOwnPropertyNames(window);"})
+    try:
+        page.open()
+    finally:
+        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+    # ret_nodes is chromedriver's own, which it gives any page it drives a while.
+    named = page.driver.execute_script(
+        "return Object.getOwnPropertyNames(window).filter((name) =>"
+        " !window.namesBefore.includes(name) && !['namesBefore', 'ret_nodes'].includes(name))")
+    assert named == ["knightRoute"]
