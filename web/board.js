@@ -405,7 +405,6 @@ function createBoard(elements) {
       controls.stopPlaying();
       search = read;
       step = last();
-      note.textContent = "";
       draw();
     },
     clear() {
