@@ -343,6 +343,11 @@ class Page:
     def type_dialogue(self, numbers):
         """Loads the page afresh, types each number and Enter, and waits for the final wait."""
         self.open()
+        self.answer(numbers)
+
+    def answer(self, numbers):
+        """Types each of NUMBERS and Enter, in turn, and waits for the program's last line and
+        its next wait."""
         for number in numbers:
             self.type_line(str(number))
         self.wait_for(lambda: self.state() == "waiting" and self.transcript().endswith(b"\n"),

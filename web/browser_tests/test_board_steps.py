@@ -89,8 +89,9 @@ def test_board_says_what_the_step_did(board_walk, search, step):
         assert "({} ; {})".format(*at["taken"]) in shown["queueTaken"], shown["queueTaken"]
     else:
         assert "knight" in shown["queueTaken"], shown["queueTaken"]
-    if last and at["queue"]:
-        assert "struck through" in shown["queueTaken"], shown["queueTaken"]
+    # Only once the search has stopped does the queue free what it holds, struck through.
+    assert ("struck through" in shown["queueTaken"]) == (last and bool(at["queue"])), \
+        shown["queueTaken"]
     if last:
         # Why squares beside the target have its count too, where some do.
         distance = len(search.route)

@@ -101,9 +101,7 @@ def test_text_inserted_after_a_key_is_typed(page):
                       "the typed 0 and the inserted 03 on the screen")
     page.type(Keys.ENTER)
     page.wait_for_prompt(SECOND_PROMPT)
-    for number in ("3", "0", "0"):
-        page.type_line(number)
-    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the route")
+    page.answer((3, 0, 0))
     assert page.transcript() == ROUTE_3_3_TO_0_0
 
 
@@ -119,9 +117,7 @@ def test_composed_text_is_typed_once_committed(page):
     page.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "3", SECOND_PROMPT + "3"],
                       "the composed 3 alone on the screen")
     page.type(Keys.ENTER)
-    for number in ("0", "0"):
-        page.type_line(number)
-    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the route")
+    page.answer((0, 0))
     assert page.transcript() == ROUTE_3_3_TO_0_0
 
 

@@ -4,7 +4,7 @@ screen and the board are cleared, and a new program starts, which the next key g
 import pytest
 
 import cases
-from driver import BEFORE_TABLE, FIRST_PROMPT, SECOND_PROMPT
+from driver import BEFORE_TABLE, FIRST_PROMPT, PLAY, SECOND_PROMPT
 
 PLAY_STEP_S = 0.5
 
@@ -56,6 +56,7 @@ def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     if when is during_play:  # past where play's next steps would have come
         page.stays(lambda: page.board()["step"] == "", "the board empty", 3 * PLAY_STEP_S)
     cases.assert_board_empty(page.board(), BEFORE_TABLE)
+    assert page.board()["play"] == PLAY, "play still runs"
 
     page.type("1 2 1 2\n")  # no wait for the terminal: the keys go straight in
     page.type_line("q")
@@ -64,3 +65,4 @@ def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     shown = page.board()
     assert (shown["step"], shown["steps"]) == ("0", "0")
     assert shown["text"].startswith("Step 0 of 0:")
+    assert shown["play"] == PLAY
