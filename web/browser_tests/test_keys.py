@@ -65,9 +65,11 @@ def test_cursor_is_steady(page):
 @pytest.mark.parametrize(("keys", "focus"), [
     pytest.param([Keys.TAB], "terminal", id="Tab alone stays"),
     pytest.param([Keys.ESCAPE, "x", Keys.TAB], "terminal", id="Esc, a letter, then Tab stays"),
+    pytest.param([Keys.ESCAPE, Keys.BACKSPACE, Keys.TAB], "terminal",
+                 id="Esc, Backspace, then Tab stays"),
+    pytest.param([Keys.ESCAPE, ("shift", Keys.TAB)], "outside", id="Esc, then Shift-Tab, leaves"),
     pytest.param([Keys.ESCAPE, Keys.ESCAPE, Keys.TAB], "restart", id="Esc twice is Esc"),
     pytest.param([Keys.ESCAPE, Keys.TAB], "restart", id="Esc, then Tab, leaves"),
-    pytest.param([Keys.ESCAPE, ("shift", Keys.TAB)], "outside", id="Esc, then Shift-Tab, leaves"),
 ])
 def test_tab_is_the_programs_unless_esc_comes_first(page, keys, focus):
     page.type_dialogue((0, 0, 3, 3))
