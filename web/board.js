@@ -257,10 +257,11 @@ function createQueueList(list, caption) {
   };
 }
 
-// The buttons that step the board and play its steps: each asks SHOW for a step, and play takes
-// one step on each PLAY_STEP_MS until the last.
-function createStepControls(buttons, show) {
-  const PLAY_STEP_MS = 500;
+// The buttons that step the board and play its steps, and the keys that do the same: each asks
+// SHOW for a step, and play takes one step on at the pace chosen in PACE (seconds a step, read
+// afresh at each step) until the last. The keys work wherever the focus is but in the terminal, a
+// field that takes arrows itself (the pace), and the squares while they are picked.
+function createStepControls(buttons, pace, show) {
   // A button that a key has just disabled would drop the focus to the page: it moves on to the
   // button that steps the other way.
   const opposite = { "step-back": "step-forward", "step-forward": "step-back",
@@ -270,23 +271,48 @@ function createStepControls(buttons, show) {
 
   function stopPlaying() {
     if (timer !== null) {
-      clearInterval(timer);
+      clearTimeout(timer);
       timer = null;
     }
   }
 
-  function on(id, step) {
-    buttons[id].addEventListener("click", () => {
-      stopPlaying();
-      if (shown.search !== null) {
-        show(step(shown.search, shown.step));
-      }
-    });
+  function step(to) {
+    stopPlaying();
+    if (shown.search !== null) {
+      show(to(shown.search, shown.step));
+    }
   }
-  on("step-back", (search, step) => step - 1);
-  on("step-forward", (search, step) => step + 1);
-  on("layer-back", (search, step) => Math.max(...search.layers.filter((at) => at < step)));
-  on("layer-forward", (search, step) => Math.min(...search.layers.filter((at) => at > step)));
+
+  const moves = {
+    "step-back": (search, at) => at - 1,
+    "step-forward": (search, at) => at + 1,
+    "layer-back": (search, at) => Math.max(...search.layers.filter((layer) => layer < at)),
+    "layer-forward": (search, at) => Math.min(...search.layers.filter((layer) => layer > at)),
+  };
+  for (const [id, to] of Object.entries(moves)) {
+    buttons[id].addEventListener("click", () => step(to));
+  }
+  const keys = { ArrowRight: moves["step-forward"], PageDown: moves["step-forward"],
+    ArrowLeft: moves["step-back"], PageUp: moves["step-back"], Home: () => 0,
+    End: (search) => search.steps.length - 1 };
+  document.addEventListener("keydown", (event) => {
+    const to = keys[event.key];
+    const at = event.target;
+    if (to === undefined || shown.search === null || event.altKey || event.ctrlKey ||
+        event.metaKey || event.shiftKey ||
+        at.closest?.("#terminal, select, input, textarea, [role='grid']")) {
+      return;
+    }
+    event.preventDefault(); // the page does not scroll as well
+    step(to);
+  });
+
+  function playNext() {
+    const last = shown.search.steps.length - 1;
+    const next = shown.step + 1;
+    timer = next < last ? setTimeout(playNext, Number(pace.value) * 1000) : null;
+    show(next);
+  }
   buttons["step-play"].addEventListener("click", () => {
     if (timer !== null) {
       stopPlaying();
@@ -297,30 +323,24 @@ function createStepControls(buttons, show) {
     if (search === null) {
       return;
     }
-    const last = search.steps.length - 1;
-    timer = setInterval(() => {
-      if (shown.step + 1 >= last) {
-        stopPlaying();
-      }
-      show(shown.step + 1);
-    }, PLAY_STEP_MS);
+    timer = setTimeout(playNext, Number(pace.value) * 1000);
     // From the knight alone again, once the last step is shown.
-    show(shown.step === last ? 0 : shown.step);
+    show(shown.step === search.steps.length - 1 ? 0 : shown.step);
   });
 
   return {
     stopPlaying,
     // Enables the buttons that can move from STEP of SEARCH (none while SEARCH is null).
-    draw(search, step) {
-      shown = { search, step };
+    draw(search, at) {
+      shown = { search, step: at };
       const last = search === null ? 0 : search.steps.length - 1;
       const layers = search === null ? [] : search.layers;
-      buttons["step-back"].disabled = search === null || step === 0;
-      buttons["step-forward"].disabled = search === null || step === last;
+      buttons["step-back"].disabled = search === null || at === 0;
+      buttons["step-forward"].disabled = search === null || at === last;
       buttons["step-play"].disabled = search === null || last === 0;
       buttons["step-play"].textContent = timer === null ? "Play the steps" : "Pause";
-      buttons["layer-back"].disabled = !layers.some((at) => at < step);
-      buttons["layer-forward"].disabled = !layers.some((at) => at > step);
+      buttons["layer-back"].disabled = !layers.some((layer) => layer < at);
+      buttons["layer-forward"].disabled = !layers.some((layer) => layer > at);
       for (const [id, other] of Object.entries(opposite)) {
         if (buttons[id].disabled && document.activeElement === buttons[id]) {
           buttons[other].focus();
@@ -330,9 +350,89 @@ function createStepControls(buttons, show) {
   };
 }
 
+// The squares as a grid of cells over the board, while the program waits for a square: a click
+// or a tap on one picks it, and so do Enter and Space on the cell that the arrow keys move to
+// (the grid pattern of ARIA's practices: one stop in the Tab order). Otherwise it is hidden, and
+// the board is a picture that takes no focus.
+function createSquarePicker(grid) {
+  const { BOARD_SIZE } = printedSearch;
+  const { CELL, LEFT, TOP, VIEW_BOX } = boardGeometry;
+  const [, , width, height] = VIEW_BOX.split(" ").map(Number);
+  Object.assign(grid.style, { left: `${100 * LEFT / width}%`, top: `${100 * TOP / height}%`,
+    width: `${100 * BOARD_SIZE * CELL / width}%`, height: `${100 * BOARD_SIZE * CELL / height}%` });
+  let picked = null; // what a pick does, while one is awaited
+  let refocus = false; // whether the grid had the focus when it was last hidden
+  let at = [0, 0]; // the cell in the Tab order
+  const cells = [];
+  for (let x = 0; x < BOARD_SIZE; x += 1) {
+    const row = document.createElement("div");
+    row.setAttribute("role", "row");
+    cells.push([]);
+    for (let y = 0; y < BOARD_SIZE; y += 1) {
+      const cell = document.createElement("div");
+      cell.setAttribute("role", "gridcell");
+      cell.setAttribute("aria-label", `x=${x} y=${y}`);
+      cell.dataset.square = `${x} ${y}`;
+      cell.tabIndex = -1;
+      // A click or a tap leaves the focus where it was, in the terminal as a rule, for the
+      // keys after it; the keyboard's picks keep it in the grid.
+      cell.addEventListener("mousedown", (event) => event.preventDefault());
+      cell.addEventListener("click", () => picked?.(x, y));
+      row.appendChild(cell);
+      cells[x].push(cell);
+    }
+    grid.appendChild(row);
+  }
+
+  function moveTo(x, y) {
+    cells[at[0]][at[1]].tabIndex = -1;
+    at = [x, y];
+    cells[x][y].tabIndex = 0;
+  }
+  moveTo(0, 0);
+  const steps = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+  grid.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      picked?.(...at);
+      return;
+    }
+    const step = steps[event.key];
+    if (step === undefined) {
+      return;
+    }
+    event.preventDefault();
+    const x = Math.min(BOARD_SIZE - 1, Math.max(0, at[0] + step[0]));
+    const y = Math.min(BOARD_SIZE - 1, Math.max(0, at[1] + step[1]));
+    moveTo(x, y);
+    cells[x][y].focus();
+  });
+
+  return {
+    // PICK(x, y) is called for each square picked, until it is called with null. A grid hidden
+    // with the focus in it takes the focus back when it is shown again for the same dialogue.
+    await(pick) {
+      if (pick === null && grid.contains(document.activeElement)) {
+        refocus = true;
+      }
+      picked = pick;
+      grid.hidden = pick === null;
+      if (pick !== null && refocus) {
+        refocus = false;
+        cells[at[0]][at[1]].focus();
+      }
+    },
+    // The dialogue is over: the grid takes the focus back no more.
+    forget() {
+      refocus = false;
+    },
+  };
+}
+
 // The board as a whole: the step of the search it shows, drawn by its parts, and its words.
-// ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken and buttons by id.
-function createBoard(elements) {
+// ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, pace and buttons by id.
+// SHOWN(search, step) is told each step drawn, SHOWN(null) the empty board.
+function createBoard(elements, shown) {
   const { layerInWords, routeInWords, stepInWords, stopInWords, whyThisRoute } = boardWords;
   const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
   const { svg, text, note } = elements;
@@ -341,7 +441,8 @@ function createBoard(elements) {
   const queue = createQueueList(elements.queue, elements.queueTaken);
   let search = null; // what is drawn: readSteps's result, or null
   let step = 0;
-  const controls = createStepControls(elements.buttons, (at) => show(at));
+  const controls = createStepControls(elements.buttons, elements.pace, (at) => show(at));
+  const picker = createSquarePicker(elements.picker);
 
   function last() {
     return search.steps.length - 1;
@@ -355,6 +456,7 @@ function createBoard(elements) {
     marks.draw(search, step);
     queue.draw(search, step);
     controls.draw(search, step);
+    shown(search, step);
     if (search === null) {
       return;
     }
@@ -380,6 +482,7 @@ function createBoard(elements) {
   // The empty board, saying WORDS.
   function empty(words) {
     controls.stopPlaying();
+    picker.forget();
     search = null;
     step = 0;
     text.textContent = words;
@@ -403,12 +506,21 @@ function createBoard(elements) {
         return;
       }
       controls.stopPlaying();
+      picker.forget();
       search = read;
       step = last();
       draw();
     },
     clear() {
       empty(BEFORE_TABLE);
+    },
+    // Shows step AT of the search shown, if any.
+    showStep(at) {
+      show(at);
+    },
+    // While a square is awaited, PICK(x, y) takes each square picked; null ends that.
+    pickSquares(pick) {
+      picker.await(pick);
     },
   };
   board.clear();

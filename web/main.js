@@ -2,6 +2,11 @@
 // board (board.js), which shows what the run printed, as printed_search.js reads it. Znovu ends a
 // running program where it stands and starts afresh, with the focus in the terminal.
 //
+// A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, has the four numbers
+// typed for the program as a user types them, and the step shown once the table is printed; the
+// address then follows the step shown. While the program waits for a square's x, a square picked
+// on the board is typed for it, its x and its y.
+//
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.
 "use strict";
@@ -23,11 +28,40 @@ function inTurn(...steps) {
   }
 }
 
+// The link's numbers to type, and its step (null where it names none), from the address's
+// FRAGMENT; null where it names no search; { refused: true } where it is not a link of that form.
+// The link is outside input: only four whole numbers of at most three characters each, and a
+// step of at most three digits, are ever taken from it.
+function readLink(fragment) {
+  const fields = new URLSearchParams(fragment.replace(/^#/, ""));
+  const names = [...fields.keys()];
+  if (names.length === 0) {
+    return null;
+  }
+  const squares = ["knight", "target"].map((name) => fields.getAll(name));
+  const numbers = squares.every((values) => values.length === 1)
+    ? squares.flatMap(([values]) => values.split(",")) : [];
+  const steps = fields.getAll("step");
+  if (!names.every((name) => ["knight", "target", "step"].includes(name)) ||
+      numbers.length !== 4 ||
+      !numbers.every((number) => number.length <= 3 && /^[+-]?[0-9]+$/.test(number)) ||
+      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step))) {
+    return { refused: true };
+  }
+  return { numbers, step: steps.length === 1 ? Number(steps[0]) : null };
+}
+
+// The link to STEP of SEARCH.
+function linkTo(search, step) {
+  return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}`;
+}
+
 function boardElements() {
   const byId = (id) => document.getElementById(id);
   return {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
     note: byId("board-note"), queue: byId("queue"), queueTaken: byId("queue-taken"),
+    pace: byId("play-pace"), picker: byId("square-picker"),
     buttons: Object.fromEntries(["step-back", "step-play", "step-forward", "layer-back",
       "layer-forward"].map((id) => [id, byId(id)])),
   };
@@ -37,10 +71,16 @@ function boardElements() {
 function setUpPage() {
   const screen = createScreen(document.getElementById("terminal"));
   const restart = document.getElementById("restart");
+  const copyLink = document.getElementById("copy-link");
+  const copySaid = document.getElementById("copy-said");
   const compiled = compiledProgram();
+  const SQUARE_PROMPTS = ["Zadej x souradnici kone: ", "Zadej x souradnici cile: "];
   let run = null;
   let board = null; // made once the first prompt is on the screen
   let drawn = ""; // what the board was last shown of the run, so that a repeat draws nothing new
+  let toType = []; // lines to type for the program, each when it next waits for input
+  let linkStep = null; // the step that the link asks for, once the table is printed
+  let discipline = null;
 
   // After every line handed on and everything written, the board reads the run afresh.
   function showBoard() {
@@ -50,19 +90,59 @@ function setUpPage() {
     drawn = run.printed;
     const read = printedSearch.readSearch(run.printed, run.handedOn);
     board.show(read.status === "table" ? printedSearch.readSteps(read, run.steps) : read);
+    if (read.status === "table" && linkStep !== null) {
+      board.showStep(linkStep);
+      linkStep = null;
+    }
+  }
+
+  // The board takes a square while the program waits for a square's x with nothing typed.
+  function awaitSquare(waiting) {
+    const awaited = waiting && toType.length === 0 && discipline.isEmpty() &&
+      SQUARE_PROMPTS.some((prompt) => run.printed.endsWith(prompt));
+    board?.pickSquares(awaited ? (x, y) => {
+      if (discipline.isEmpty()) {
+        toType.push(String(x), String(y));
+        board.pickSquares(null);
+      }
+    } : null);
   }
 
   function start() {
     run = startProgram(compiled, {
       write: (bytes) => screen.write(bytes),
-      changed: showBoard,
+      changed() {
+        awaitSquare(false);
+        showBoard();
+      },
+      waiting() {
+        if (toType.length > 0) {
+          discipline.type(`${toType.shift()}\n`);
+        } else {
+          awaitSquare(true);
+        }
+      },
       ended: (status) => screen.writeEndLine(status),
       failed: (error) => screen.write(`Program nelze spustit (the program cannot start): ` +
         `${error}\r\n`),
     });
   }
 
-  const discipline = createLineDiscipline(screen, () => run);
+  discipline = createLineDiscipline(screen, () => run);
+
+  // The address follows the step shown, without an entry in the browser's history for each.
+  function followStep(search, step) {
+    copyLink.disabled = search === null;
+    copySaid.textContent = "";
+    if (search !== null) {
+      history.replaceState(null, "", linkTo(search, step));
+    }
+  }
+  copyLink.addEventListener("click", () => {
+    navigator.clipboard.writeText(location.href).then(
+      () => { copySaid.textContent = "Copied."; },
+      () => { copySaid.textContent = "Not copied: copy the address from the browser's bar."; });
+  });
 
   // Znovu, at any time: a running program is ended where it stands, its screen cleared, and a
   // new one started, with the focus in the terminal.
@@ -70,6 +150,9 @@ function setUpPage() {
     run.stop();
     screen.reset();
     discipline.clear();
+    toType = [];
+    linkStep = null;
+    history.replaceState(null, "", location.pathname + location.search); // no search to link to
     board?.clear();
     drawn = "";
     start();
@@ -82,6 +165,16 @@ function setUpPage() {
     },
   };
 
+  const link = readLink(location.hash);
+  if (link?.refused) {
+    document.getElementById("link-said").textContent = "The link was not followed: it gives " +
+      "the knight and the target as four whole numbers of at most three characters each, as " +
+      "in #knight=0,0&target=3,0&step=5, and nothing else. Type the numbers here instead.";
+  } else if (link !== null) {
+    toType = link.numbers.slice();
+    linkStep = link.step;
+  }
+
   // The program first: its WebAssembly compiles while the terminal opens, which keeps what
   // it writes until then.
   start();
@@ -91,7 +184,7 @@ function setUpPage() {
     restart.disabled = false;
     screen.focus();
   }, () => {
-    board = createBoard(boardElements());
+    board = createBoard(boardElements(), followStep);
     showBoard();
   });
 }

@@ -130,15 +130,15 @@ function createScreen(container) {
   };
 }
 
-function setProgramState(state) {
-  document.body.dataset.state = state;
-}
-
 // One run of the program: its own instance of the module, so that it starts as a fresh process
 // does, with its tables zeroed. COMPILED is the program's compiled WebAssembly module; ON says
 // what to do with what the run writes (write), when it has written or been handed something
-// (changed), when it ends (ended) and when it cannot start (failed).
+// (changed), when it looks for input and finds none (waiting), when it ends (ended) and when it
+// cannot start (failed).
 function startProgram(compiled, on) {
+  function setProgramState(state) {
+    document.body.dataset.state = state;
+  }
   const encoder = new TextEncoder();
   const run = {
     handedOn: "",    // all that was handed on
@@ -165,7 +165,10 @@ function startProgram(compiled, on) {
       }
       if (pending.length === 0) {
         setProgramState("waiting");
-        return new Uint8Array(0);
+        on.waiting(run); // which may type something for it
+        if (pending.length === 0) {
+          return new Uint8Array(0);
+        }
       }
       if (pending[0] === null) {
         return null;
@@ -324,6 +327,12 @@ function createLineDiscipline(screen, running) {
   });
 
   return {
+    // Types TEXT as if at the keyboard.
+    type: take,
+    // Whether nothing is typed on the current line.
+    isEmpty() {
+      return line.length === 0;
+    },
     // Takes text inserted into the open terminal's text area without a key as typed: xterm.js
     // leaves it there while its screen-reader mode is on; a key's own text has come as data
     // already.

@@ -142,7 +142,7 @@ def assert_board_empty(shown, says):
         "letters and rings": shown["letters"] + shown["rings"],
         "other ways in": shown["alsoFrom"],
         "controls": [name for name, enabled in shown["buttons"].items()
-                     if enabled and name != "restart"],
+                     if enabled and name not in ("restart", "pace")],
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
     assert (shown["text"], shown["note"]) == (says, "")

@@ -8,6 +8,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 LIMIT = 10  # seconds for the page or the program to get where it must
 SCREEN_LIMIT = 2  # seconds for the terminal to draw what it was given
@@ -28,6 +29,8 @@ CONTROLS = {
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",
+    "pace": "play-pace",
+    "copy link": "copy-link",
 }
 
 # What the board shows: its data attributes, and what is drawn where, in the SVG's own units.
@@ -371,11 +374,13 @@ class Page:
         return self.driver.execute_script(PASTE, text)
 
     def focused(self):
-        """What has the focus: a control's name, "terminal", an element's id or its tag."""
+        """What has the focus: a control's name, "terminal", "square X Y" for a square of the
+        board, an element's id or its tag."""
         names = {id: name for name, id in CONTROLS.items()}
         at = self.driver.execute_script(
             "const at = document.activeElement;"
             " return at.classList.contains('xterm-helper-textarea') ? 'terminal'"
+            " : at.closest('#square-picker') ? `square ${at.dataset.square}`"
             " : at.id || at.tagName.toLowerCase()")
         return names.get(at, at)
 
@@ -429,14 +434,77 @@ class Page:
             self.driver.execute_script("arguments[0].focus()", restart)
             restart.send_keys(Keys.ENTER if how == "Enter" else Keys.SPACE)
 
+    def open_link(self, fragment):
+        """Loads the page afresh at the address's FRAGMENT ("#knight=..."), without waiting."""
+        self.driver.get(self.url + fragment)
+
+    def address(self):
+        """The fragment of the address, and the length of the browser's history."""
+        return self.driver.execute_script("return [location.hash, history.length]")
+
+    def link_said(self):
+        """What the page says under the terminal of the link it was opened with."""
+        return self.driver.execute_script(
+            "const said = document.getElementById('link-said');"
+            " return [said.textContent, said.children.length]")
+
+    def allow_copying(self):
+        """Lets the page write the clipboard, and the test read it, as a user's browser lets a
+        page that a user has clicked in."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def copied(self):
+        """What the clipboard holds."""
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            " navigator.clipboard.readText().then(done, (error) => done('unread: ' + error));")
+
+    def square_at(self, x, y):
+        return self.driver.find_element(By.CSS_SELECTOR, f'#board [data-square="{x} {y}"] rect')
+
+    def picking(self):
+        """Whether the board takes squares: its cells shown, and how many take the focus."""
+        return self.driver.execute_script(
+            "const grid = document.getElementById('square-picker');"
+            " return [!grid.hidden, grid.hidden ? 0"
+            " : grid.querySelectorAll('[tabindex=\"0\"]').length]")
+
+    def wait_for_picking(self):
+        self.wait_for(lambda: self.picking()[0], "the board to take a square")
+
+    def click_square(self, x, y):
+        """A click on the middle of square (X, Y) of the board, as a mouse makes it."""
+        ActionChains(self.driver).move_to_element(self.square_at(x, y)).click().perform()
+
+    def tap_square(self, x, y):
+        """A touch on the middle of square (X, Y) of the board, scrolled into view."""
+        at = self.driver.execute_script(
+            "arguments[0].scrollIntoView({block: 'center'});"
+            " const r = arguments[0].getBoundingClientRect();"
+            " return [r.x + r.width / 2, r.y + r.height / 2];", self.square_at(x, y))
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": at[0], "y": at[1]}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchEnd", "touchPoints": []})
+
+    def pace(self, seconds):
+        """Chooses the pace of play, in seconds a step."""
+        Select(self.control("pace")).select_by_value(seconds)
+
     def show_step(self, step):
-        """Steps the board back to STEP, or fails saying where it stands."""
+        """Steps the board to STEP by its buttons, or fails saying where it stands."""
         for _ in range(64):
-            if self.board()["step"] == str(step):
+            at = self.board()["step"]
+            if at == str(step):
                 return
-            self.click("step back")
-        raise AssertionError(f"stepping back did not reach step {step}: the board is at step"
+            self.click("step back" if at and int(at) > step else "step on")
+        raise AssertionError(f"stepping did not reach step {step}: the board is at step"
                              f" {self.board()['step']!r}")
+
+    def focus(self, name):
+        """Gives control NAME the focus, as Tab would."""
+        self.driver.execute_script("arguments[0].focus()", self.control(name))
 
     # The window.
 

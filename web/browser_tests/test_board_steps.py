@@ -184,3 +184,60 @@ def test_a_line_without_new_output_leaves_the_step_shown(page):
     page.type(Keys.ENTER)  # at the final wait: handed on, nothing printed
     page.wait_for_input("the final wait after Enter alone")
     assert page.board()["step"] == "0"
+
+
+@pytest.mark.parametrize(("key", "step"), [
+    pytest.param(Keys.ARROW_RIGHT, 6, id="ArrowRight one on"),
+    pytest.param(Keys.PAGE_DOWN, 6, id="PageDown one on"),
+    pytest.param(Keys.ARROW_LEFT, 4, id="ArrowLeft one back"),
+    pytest.param(Keys.PAGE_UP, 4, id="PageUp one back"),
+    pytest.param(Keys.HOME, 0, id="Home the first"),
+    pytest.param(Keys.END, 13, id="End the last"),
+])
+def test_keys_outside_the_terminal_step_the_board(page, key, step):
+    page.type_dialogue(SEARCHES[-1].typed)
+    page.show_step(5)
+    page.blur()
+    page.type(key)
+    assert page.board()["step"] == str(step)
+    page.show_step(5)
+    page.focus("layer back")  # with the focus on a button as well
+    page.type(key)
+    assert page.board()["step"] == str(step)
+
+
+def test_keys_in_the_terminal_are_the_terminals(page):
+    page.type_dialogue(SEARCHES[-1].typed)
+    page.show_step(5)
+    page.focus_terminal()
+    page.type(Keys.ARROW_RIGHT + Keys.PAGE_DOWN + Keys.HOME)
+    assert page.board()["step"] == "5"
+
+
+@pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2"])
+def test_play_keeps_the_pace_chosen(page, pace):
+    """Two steps, each no sooner than the pace (a busy machine only slows play)."""
+    page.type_dialogue(SEARCHES[0].typed)
+    page.pace(pace)
+    page.show_step(0)
+    started = page.driver.execute_script("return performance.now()")
+    page.click("play")
+    page.wait_for(lambda: page.board()["step"] == "2", "play to the last step",
+                  4 * float(pace) + 3)
+    took = (page.driver.execute_script("return performance.now()") - started) / 1000
+    assert took >= 2 * 0.9 * float(pace), f"two steps in {took:.2f} s at {pace} s a step"
+
+
+def test_a_pace_chosen_during_play_holds_from_the_next_step(page):
+    page.type_dialogue(SEARCHES[-1].typed)
+    page.pace("0.25")
+    page.show_step(0)
+    page.click("play")
+    page.wait_for(lambda: page.board()["step"] == "1", "play's first step")
+    page.pace("2")
+    changed = page.driver.execute_script("return performance.now()")
+    page.wait_for(lambda: page.board()["step"] == "3", "play's steps at the new pace", 8)
+    took = (page.driver.execute_script("return performance.now()") - changed) / 1000
+    # Step 2 may still come at the old pace; step 3 comes 2 s after it.
+    assert took >= 0.9 * 2, f"two steps in {took:.2f} s once the pace was 2 s"
+    assert page.board()["play"] == "Pause"

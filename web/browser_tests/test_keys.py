@@ -88,7 +88,8 @@ def test_every_control_is_reached_by_tab_and_left_by_shift_tab(page):
     page.type_dialogue((0, 0, 3, 3))
     page.type(Keys.ESCAPE + Keys.TAB)
     reached = [page.focused()]
-    controls = ["restart", "step back", "play", "layer back"]  # the enabled ones, in order
+    # The enabled ones, in order.
+    controls = ["restart", "step back", "play", "pace", "layer back", "copy link"]
     for _ in controls[1:]:
         page.type(Keys.TAB)
         reached.append(page.focused())

@@ -1,0 +1,87 @@
+"""A link to a search and a step: the page types the link's four numbers for the program as a
+user types them, and shows the step once the table is printed; the address then follows the
+step shown. The link is outside input: anything but four whole numbers of at most three
+characters each, and a step, is typed not at all, and the page says why."""
+
+import pytest
+
+import cases
+from driver import FIRST_PROMPT, SECOND_PROMPT
+
+
+def test_link_types_its_search_and_shows_its_step(page):
+    page.open_link("#knight=0,1&target=2,3&step=2")
+    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
+                  "the link's dialogue to its final wait")
+    assert page.transcript() == cases.expected("route_0_1_to_2_3")
+    page.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "0", SECOND_PROMPT + "1"],
+                      "the link's numbers echoed, each after its prompt")
+    page.wait_for(lambda: page.board()["step"] == "2", "the link's step on the board")
+    assert page.link_said() == ["", 0]
+
+
+def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
+    page.open_link("#knight=0,5&target=3,3&step=1")
+    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the program's answer")
+    assert page.transcript() == cases.expected("rejected")
+    assert page.board()["step"] == ""
+
+
+@pytest.mark.parametrize("fragment", [
+    pytest.param("#knight=a,0&target=3,0", id="a letter"),
+    pytest.param("#knight=0000,0&target=3,0", id="an over-long number"),
+    pytest.param("#knight=0,0,1&target=3,0", id="five numbers"),
+    pytest.param("#knight=0,0&target=3", id="three numbers"),
+    pytest.param("#knight=%3Cb%3E0%3C/b%3E,0&target=3,0", id="markup in a value"),
+    pytest.param("#knight=<img src=x onerror=alert(1)>&target=3,0", id="markup as typed"),
+    pytest.param("#knight=0,0&target=3,0&step=-1", id="a step below 0"),
+    pytest.param("#knight=0,0&target=3,0&at=1", id="a field of no link"),
+    pytest.param("#junk", id="junk"),
+])
+def test_link_of_another_form_types_nothing_and_says_why(page, fragment):
+    page.open_link(fragment)
+    page.wait_for(lambda: page.state() == "waiting", "the program to wait for the first number")
+    page.next_frames()
+    said, elements = page.link_said()
+    assert "not followed" in said and elements == 0, said
+    assert page.transcript() == FIRST_PROMPT.encode()
+    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
+                      "nothing typed")
+    assert page.state() == "waiting"
+    # The dialogue is the user's as usual.
+    page.answer((1, 2, 1, 2))
+    assert page.transcript() == cases.expected("same_square_1_2")
+
+
+def test_address_follows_the_step_shown_without_adding_to_the_history(page):
+    page.open_link("#knight=0,0&target=3,0&step=5")
+    page.wait_for(lambda: page.board()["step"] == "5", "the link's step on the board")
+    fragment, length = page.address()
+    assert fragment == "#knight=0,0&target=3,0&step=5"
+    for step, control in ((6, "step on"), (5, "step back"), (3, "layer back")):
+        page.click(control)
+        assert page.address() == [f"#knight=0,0&target=3,0&step={step}", length]
+
+
+def test_address_of_a_typed_dialogue_follows_its_steps(page):
+    page.type_dialogue((0, 0, 3, 3))
+    assert page.address()[0] == "#knight=0,0&target=3,3&step=2"
+    page.click("step back")
+    assert page.address()[0] == "#knight=0,0&target=3,3&step=1"
+
+
+def test_copy_link_copies_the_address_of_the_step_shown(page):
+    page.type_dialogue((0, 0, 3, 0))
+    page.show_step(4)
+    page.allow_copying()
+    page.click("copy link")
+    page.wait_for(lambda: page.copied().endswith("#knight=0,0&target=3,0&step=4"),
+                  "the link to step 4 in the clipboard", 2)
+
+
+def test_restart_leaves_no_link_to_the_search_before(page):
+    page.type_dialogue((0, 0, 3, 3))
+    page.restart("click")
+    page.wait_for(lambda: page.transcript() == FIRST_PROMPT.encode(), "the new program")
+    assert page.address()[0] == ""
+    assert not page.control("copy link").is_enabled()
