@@ -438,6 +438,13 @@ class Page:
         """Loads the page afresh at the address's FRAGMENT ("#knight=..."), without waiting."""
         self.driver.get(self.url + fragment)
 
+    def open_at_step(self, numbers, step):
+        """Loads the page afresh by a link to the search of NUMBERS at STEP, and waits for the
+        board to show that step at the program's final wait."""
+        self.open_link("#knight={},{}&target={},{}&step={}".format(*numbers, step))
+        self.wait_for(lambda: self.state() == "waiting" and self.board()["step"] == str(step),
+                      f"the link's search at step {step}")
+
     def address(self):
         """The fragment of the address, and the length of the browser's history."""
         return self.driver.execute_script("return [location.hash, history.length]")

@@ -161,8 +161,7 @@ def test_play_runs_from_the_knight_alone_to_the_end(page, search):
 
 @pytest.mark.parametrize("stop", ["play", "step back"])
 def test_pause_or_a_step_stops_play(page, stop):
-    page.type_dialogue(SEARCHES[-1].typed)
-    page.show_step(0)
+    page.open_at_step(SEARCHES[-1].typed, 0)
     page.click("play")
     page.wait_for(lambda: page.board()["step"] != "0", "play to take a step")
     page.click(stop)
@@ -178,8 +177,7 @@ def test_play_is_not_offered_without_steps(page):
 
 
 def test_a_line_without_new_output_leaves_the_step_shown(page):
-    page.type_dialogue(SEARCHES[-1].typed)
-    page.show_step(0)
+    page.open_at_step(SEARCHES[-1].typed, 0)
     page.focus_terminal()
     page.type(Keys.ENTER)  # at the final wait: handed on, nothing printed
     page.wait_for_input("the final wait after Enter alone")
@@ -195,8 +193,7 @@ def test_a_line_without_new_output_leaves_the_step_shown(page):
     pytest.param(Keys.END, 13, id="End the last"),
 ])
 def test_keys_outside_the_terminal_step_the_board(page, key, step):
-    page.type_dialogue(SEARCHES[-1].typed)
-    page.show_step(5)
+    page.open_at_step(SEARCHES[-1].typed, 5)
     page.blur()
     page.type(key)
     assert page.board()["step"] == str(step)
@@ -207,8 +204,7 @@ def test_keys_outside_the_terminal_step_the_board(page, key, step):
 
 
 def test_keys_in_the_terminal_are_the_terminals(page):
-    page.type_dialogue(SEARCHES[-1].typed)
-    page.show_step(5)
+    page.open_at_step(SEARCHES[-1].typed, 5)
     page.focus_terminal()
     page.type(Keys.ARROW_RIGHT + Keys.PAGE_DOWN + Keys.HOME)
     assert page.board()["step"] == "5"
@@ -217,9 +213,8 @@ def test_keys_in_the_terminal_are_the_terminals(page):
 @pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2"])
 def test_play_keeps_the_pace_chosen(page, pace):
     """Two steps, each no sooner than the pace (a busy machine only slows play)."""
-    page.type_dialogue(SEARCHES[0].typed)
+    page.open_at_step(SEARCHES[0].typed, 0)
     page.pace(pace)
-    page.show_step(0)
     started = page.driver.execute_script("return performance.now()")
     page.click("play")
     page.wait_for(lambda: page.board()["step"] == "2", "play to the last step",
@@ -229,9 +224,8 @@ def test_play_keeps_the_pace_chosen(page, pace):
 
 
 def test_a_pace_chosen_during_play_holds_from_the_next_step(page):
-    page.type_dialogue(SEARCHES[-1].typed)
+    page.open_at_step(SEARCHES[-1].typed, 0)
     page.pace("0.25")
-    page.show_step(0)
     page.click("play")
     page.wait_for(lambda: page.board()["step"] == "1", "play's first step")
     page.pace("2")
