@@ -225,13 +225,14 @@ def test_play_keeps_the_pace_chosen(page, pace):
 
 def test_a_pace_chosen_during_play_holds_from_the_next_step(page):
     page.open_at_step(SEARCHES[-1].typed, 0)
-    page.pace("0.25")
     page.click("play")
     page.wait_for(lambda: page.board()["step"] == "1", "play's first step")
     page.pace("2")
     changed = page.driver.execute_script("return performance.now()")
-    page.wait_for(lambda: page.board()["step"] == "3", "play's steps at the new pace", 8)
+    # The step after the one shown may still come at the old pace; the one after it, 2 s later.
+    at = int(page.board()["step"])
+    assert at + 2 <= SEARCHES[-1].last, f"play reached step {at} before the pace changed"
+    page.wait_for(lambda: int(page.board()["step"]) >= at + 2, "play's steps at the new pace", 8)
     took = (page.driver.execute_script("return performance.now()") - changed) / 1000
-    # Step 2 may still come at the old pace; step 3 comes 2 s after it.
     assert took >= 0.9 * 2, f"two steps in {took:.2f} s once the pace was 2 s"
     assert page.board()["play"] == "Pause"
