@@ -48,10 +48,6 @@ function squareName(at) {
   return at.join(" ");
 }
 
-function sameSquareAs(at, x, y) {
-  return at !== null && at[0] === x && at[1] === y;
-}
-
 // A swatch for each count, with the count on it, in LEGEND.
 function drawHeatLegend(legend) {
   HEAT.forEach((fill, count) => {
@@ -64,7 +60,7 @@ function drawHeatLegend(legend) {
 
 // The squares, their counts and letters, and the lines and numbers of a step, drawn into SVG.
 function createBoardMarks(svg) {
-  const { BOARD_SIZE, alsoFrom, onBoard } = printedSearch;
+  const { BOARD_SIZE, alsoFrom, onBoard, sameSquare } = printedSearch;
   const { CELL, LEFT, TOP, box, centre, ends } = boardGeometry;
   // Where along its drawn length the route's last arrow ends: at the side of the target's square.
   const SHORT_OF_TARGET = 0.85;
@@ -133,10 +129,10 @@ function createBoardMarks(svg) {
     const at = search.steps[step];
     const isLast = step === search.steps.length - 1;
     const marked = [];
-    if (sameSquareAs(search.knight, x, y)) {
+    if (sameSquare(search.knight, [x, y])) {
       marked.push("knight");
     }
-    if (sameSquareAs(search.target, x, y)) {
+    if (sameSquare(search.target, [x, y])) {
       marked.push("target");
       group.dataset.alsoFrom = alsoFrom(search).map(squareName).join(";");
     }
@@ -148,7 +144,7 @@ function createBoardMarks(svg) {
     if (marked.length > 0) {
       group.dataset.mark = marked.join(" ");
     }
-    const isTaken = sameSquareAs(at.taken, x, y);
+    const isTaken = at.taken !== null && sameSquare(at.taken, [x, y]);
     if (isTaken) {
       group.dataset.taken = "true";
     }

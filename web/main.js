@@ -80,7 +80,7 @@ function setUpPage() {
   let drawn = ""; // what the board was last shown of the run, so that a repeat draws nothing new
   let toType = []; // lines to type for the program, each when it next waits for input
   let linkStep = null; // the step that the link asks for, once the table is printed
-  let discipline = null;
+  const discipline = createLineDiscipline(screen, () => run);
 
   // After every line handed on and everything written, the board reads the run afresh.
   function showBoard() {
@@ -127,8 +127,6 @@ function setUpPage() {
         `${error}\r\n`),
     });
   }
-
-  discipline = createLineDiscipline(screen, () => run);
 
   // The address follows the step shown, without an entry in the browser's history for each.
   function followStep(search, step) {
