@@ -1,30 +1,39 @@
 // The board beside the terminal: the program's own search, one step at a time, in SVG. Step 0 is
-// the knight alone in the queue; step k, the k-th square taken from the queue, outlined, with its
-// eight tries drawn from it (a solid arrow for a square reached now, a dashed line for one reached
-// already, a stub to the board's edge for a move off it), each with its slot number; the queue
-// after them stands below the board. Every square reached by then shows its count as a heat map,
-// and a thin arrow from the square it was reached from (the tree). The last step is the one in
-// which the target got its count: only there do the squares never reached show -1, and the route
-// stands out of the tree, its moves numbered from the knight. Every step can be taken back.
+// the knight alone in the queue, and the board opens there once the program has printed its
+// table; step k is the k-th square taken from the queue, outlined. One thing is in front at each
+// step: the only lines across squares are the tries of the square taken (a solid arrow from side
+// to side to a square reached now, a dashed line to one reached already, each with its slot
+// number in the middle; a dotted stub inside the taken square, ending in a cross, for a move off
+// the board). Every square reached shows its count as a heat map and, inside it, a short pointer
+// towards the square it came from (the tree); the queue's front, the square taken next, is
+// outlined dashed. The last step is the one in which the target got its count: only there do the
+// squares never reached show -1, the route is drawn in front, its moves numbered from the
+// knight, the last tries are thin and unnumbered, and the other equally short ways into the
+// target are outlined in the route's colour. Every step can be taken back.
 //
 // It draws what printedSearch.readSearch and readSteps read (printed_search.js), in its parts:
-// the marks on the squares (createBoardMarks), the queue under them (createQueueList), the step
-// buttons and play (createStepControls), and the board that holds the step shown
-// (createBoard). Tests read it from the elements' data attributes:
+// the marks on the squares (createBoardMarks), the queue beside them (createQueueList), the table
+// of tries (createTriesTable), the step buttons and play (createStepControls), the squares to
+// pick (createSquarePicker) and the board that holds the step shown (createBoard). Tests read it
+// from the elements' data attributes:
 //   #board[data-step]        the step shown, from 0; [data-steps] the squares the search took;
 //                            [data-layer] the layer L whose step is shown (the squares with counts
 //                            up to L are exactly those reached), else empty; all empty while
 //                            there is no table
 //   [data-square="X Y"]      each square; data-count (its count in the table), data-reached (by
 //                            the step shown) and data-mark once drawn; data-taken="true" on the
-//                            square taken at the step; data-also-from on the target: the other
-//                            equally short ways in, "X Y;X Y"
+//                            square taken at the step; data-next="true" on the queue's front
+//                            while the search goes on; data-also-from on the target: the other
+//                            equally short ways in, "X Y;X Y", each of which has
+//                            data-also-in="true" at the last step
 //   .try-move                each try of the step: data-slot, data-from, data-to, data-outcome
 //                            (reached, already or off)
 //   .tree-move               each reached square but the knight's: data-from (its predecessor)
+//                            and data-to (the square it lies in)
 //   .route-move              each arrow of the route at the last step: data-from, data-to and
 //                            data-order (1 from the knight)
-//   #queue > [data-square]   the queue after the step, front first
+//   #queue > [data-square]   the queue after the step, front first, each with data-count
+//   #tries tr[data-slot]     the tries of the square taken, in slot order, with data-outcome
 "use strict";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -61,9 +70,9 @@ function drawHeatLegend(legend) {
 // The squares, their counts and letters, and the lines and numbers of a step, drawn into SVG.
 function createBoardMarks(svg) {
   const { BOARD_SIZE, alsoFrom, onBoard, sameSquare } = printedSearch;
-  const { CELL, LEFT, TOP, box, centre, ends } = boardGeometry;
-  // Where along its drawn length the route's last arrow ends: at the side of the target's square.
-  const SHORT_OF_TARGET = 0.85;
+  const { LEFT, TOP, CELL, box, centre, sides, pointer, stub } = boardGeometry;
+  // An off-board stub ends in a cross of this half-width.
+  const CROSS = 3;
 
   function arrowHead(defs, id, colour, size) {
     const head = svgElement("marker", { id, viewBox: "0 0 10 10", refX: "8", refY: "5",
@@ -74,9 +83,9 @@ function createBoardMarks(svg) {
   const defs = svgElement("defs", {}, svg);
   arrowHead(defs, "route-head", ROUTE, 5);
   arrowHead(defs, "try-head", "#000", 6);
-  arrowHead(defs, "tree-head", "#333", 7);
+  arrowHead(defs, "tree-head", "#333", 5);
   for (let y = 0; y < BOARD_SIZE; y += 1) {
-    svgElement("text", { x: LEFT + y * CELL + CELL / 2, y: TOP - 20, "text-anchor": "middle",
+    svgElement("text", { x: LEFT + y * CELL + CELL / 2, y: TOP - 8, "text-anchor": "middle",
       class: "label" }, svg).textContent = `y=${y}`;
   }
   // Each later group lies above the ones before it.
@@ -88,19 +97,21 @@ function createBoardMarks(svg) {
   const badges = svgElement("g", {}, svg);
   const cells = [];
   for (let x = 0; x < BOARD_SIZE; x += 1) {
-    svgElement("text", { x: LEFT - 19, y: TOP + x * CELL + CELL / 2 + 5, "text-anchor": "end",
+    svgElement("text", { x: LEFT - 6, y: TOP + x * CELL + CELL / 2 + 4, "text-anchor": "end",
       class: "label" }, svg).textContent = `x=${x}`;
     const row = [];
     for (let y = 0; y < BOARD_SIZE; y += 1) {
       const group = svgElement("g", { "data-square": `${x} ${y}` }, squares);
       const rect = svgElement("rect", { ...box(x, y, 1), rx: 3 }, group);
+      const next = svgElement("rect", { ...box(x, y, 3), rx: 2, class: "next-ring" }, group);
+      const alsoIn = svgElement("rect", { ...box(x, y, 3), rx: 2, class: "also-in-ring" }, group);
       const ring = svgElement("rect", { ...box(x, y, 5), rx: 3, class: "target-ring" }, group);
       const [cx, cy] = centre([x, y]);
       const count = svgElement("text", { x: cx, y: cy + 7, "text-anchor": "middle",
         class: "count" }, group);
       const corner = box(x, y, 5);
       const mark = svgElement("text", { x: corner.x, y: corner.y + 10, class: "mark" }, marks);
-      row.push({ group, rect, ring, count, mark });
+      row.push({ group, rect, next, alsoIn, ring, count, mark });
     }
     cells.push(row);
   }
@@ -113,9 +124,9 @@ function createBoardMarks(svg) {
   }
 
   function drawSquare(search, step, x, y) {
-    const { group, rect, ring, count, mark } = cells[x][y];
+    const { group, rect, next, alsoIn, ring, count, mark } = cells[x][y];
     for (const attribute of ["data-count", "data-reached", "data-mark", "data-taken",
-      "data-also-from"]) {
+      "data-also-from", "data-next", "data-also-in"]) {
       group.removeAttribute(attribute);
     }
     if (search === null) {
@@ -123,7 +134,9 @@ function createBoardMarks(svg) {
       rect.setAttribute("fill", "#ffffff");
       count.textContent = "";
       mark.textContent = "";
-      ring.setAttribute("visibility", "hidden");
+      for (const hidden of [next, alsoIn, ring]) {
+        hidden.setAttribute("visibility", "hidden");
+      }
       return;
     }
     const at = search.steps[step];
@@ -148,6 +161,15 @@ function createBoardMarks(svg) {
     if (isTaken) {
       group.dataset.taken = "true";
     }
+    // Once the search has stopped, no square is taken next.
+    const isNext = !isLast && at.queue.length > 0 && sameSquare(at.queue[0], [x, y]);
+    if (isNext) {
+      group.dataset.next = "true";
+    }
+    const isAlsoIn = isLast && alsoFrom(search).some((other) => sameSquare(other, [x, y]));
+    if (isAlsoIn) {
+      group.dataset.alsoIn = "true";
+    }
     const kind = isReached ? "reached" : isLast ? "unreached" : "waiting";
     group.setAttribute("class", `square ${kind}${isTaken ? " taken" : ""}`);
     rect.setAttribute("fill", isReached ? HEAT[value] : "#ffffff");
@@ -155,40 +177,52 @@ function createBoardMarks(svg) {
     // it never reached show its -1.
     count.textContent = isReached ? String(value) : kind === "unreached" ? String(final) : "";
     mark.textContent = marked.map((which) => (which === "knight" ? "K" : "T")).join("");
+    next.setAttribute("visibility", isNext ? "visible" : "hidden");
+    alsoIn.setAttribute("visibility", isAlsoIn ? "visible" : "hidden");
     ring.setAttribute("visibility", marked.includes("target") ? "visible" : "hidden");
   }
 
+  // Each square reached but the knight's holds a pointer towards the square it came from.
   function drawTree(at) {
     for (const [from, to] of at.tree) {
-      const [x1, y1, x2, y2] = ends(from, to);
+      const [x1, y1, x2, y2] = pointer(to, from);
       svgElement("line", { class: "tree-move", "data-from": squareName(from),
         "data-to": squareName(to), x1, y1, x2, y2, "marker-end": "url(#tree-head)" }, treeMoves);
     }
   }
 
-  function drawTries(at) {
+  // The tries of the square taken: to a square on the board from side to side, with its slot
+  // number in the middle; off the board, a stub inside the square taken that ends in a cross.
+  // FAINT, once the route is shown: thin, and without their numbers.
+  function drawTries(at, faint) {
     for (const move of at.tries) {
-      const [x1, y1, x2, y2, beyondX, beyondY] = ends(move.from, move.to);
-      svgElement("line", { class: `try-move ${move.outcome}`, "data-slot": String(move.slot),
+      const classes = `try-move ${move.outcome}${faint ? " faint" : ""}`;
+      const common = { class: classes, "data-slot": String(move.slot),
         "data-from": squareName(move.from), "data-to": squareName(move.to),
-        "data-outcome": move.outcome, x1, y1, x2, y2,
+        "data-outcome": move.outcome };
+      if (!onBoard(move.to)) {
+        const [x1, y1, x2, y2] = stub(move.from, move.to);
+        svgElement("line", { ...common, x1, y1, x2, y2 }, tryMoves);
+        const [dx, dy] = [(x2 - x1) / Math.hypot(x2 - x1, y2 - y1),
+          (y2 - y1) / Math.hypot(x2 - x1, y2 - y1)];
+        const [ax, ay] = [(dx - dy) * CROSS, (dy + dx) * CROSS];
+        svgElement("path", { class: `off-end${faint ? " faint" : ""}`,
+          "data-slot": String(move.slot), d: `M ${x2 - ax} ${y2 - ay} L ${x2 + ax} ${y2 + ay} ` +
+            `M ${x2 + ay} ${y2 - ax} L ${x2 - ay} ${y2 + ax}` }, tryMoves);
+        continue;
+      }
+      const [x1, y1, x2, y2, midX, midY] = sides(move.from, move.to);
+      svgElement("line", { ...common, x1, y1, x2, y2,
         ...(move.outcome === "reached" ? { "marker-end": "url(#try-head)" } : {}) }, tryMoves);
-      // Half a knight's move from a centre is the middle of a square's side, clear of every
-      // count; a stub's number stands just beyond the board's edge.
-      const [fromX, fromY] = centre(move.from);
-      const [midX, midY] = onBoard(move.to)
-        ? [(fromX + beyondX) / 2, (fromY + beyondY) / 2] : [beyondX, beyondY];
-      badge(midX, midY, String(move.slot), `slot ${move.outcome}`);
+      if (!faint) {
+        badge(midX, midY, String(move.slot), `slot ${move.outcome}`);
+      }
     }
   }
 
   function drawRoute(route) {
     for (let order = 1; order < route.length; order += 1) {
-      let [x1, y1, x2, y2] = ends(route[order - 1], route[order]);
-      if (order === route.length - 1) {
-        // The last arrow stops at the edge of the target's square, short of its ring and mark.
-        [x2, y2] = [x1 + (x2 - x1) * SHORT_OF_TARGET, y1 + (y2 - y1) * SHORT_OF_TARGET];
-      }
+      const [x1, y1, x2, y2] = sides(route[order - 1], route[order]);
       svgElement("line", { class: "route-move", "data-from": squareName(route[order - 1]),
         "data-to": squareName(route[order]), "data-order": String(order), x1, y1, x2, y2,
         "marker-end": "url(#route-head)" }, routeMoves);
@@ -210,18 +244,21 @@ function createBoardMarks(svg) {
       if (search === null) {
         return;
       }
+      const isLast = step === search.steps.length - 1;
       drawTree(search.steps[step]);
-      drawTries(search.steps[step]);
-      if (step === search.steps.length - 1) {
+      drawTries(search.steps[step], isLast);
+      if (isLast) {
         drawRoute(search.route);
       }
     },
   };
 }
 
-// The queue after a step, front first, under the board, and a sentence on what left it.
+// The queue after a step, front first, each square with its count in the count's colour, and a
+// sentence on what left it and what joined it.
 function createQueueList(list, caption) {
   const { square } = printedSearch;
+  const { queueInWords } = boardWords;
   return {
     draw(search, step) {
       list.replaceChildren();
@@ -230,25 +267,53 @@ function createQueueList(list, caption) {
         return;
       }
       const at = search.steps[step];
-      const freed = step === search.steps.length - 1;
       const joined = new Set(at.joined.map(squareName));
-      for (const queued of at.queue) {
+      at.queue.forEach((queued, place) => {
+        const count = at.counts[queued[0]][queued[1]];
         const item = document.createElement("li");
         item.dataset.square = squareName(queued);
-        item.textContent = square(...queued);
+        item.dataset.count = String(count);
+        const chip = document.createElement("span");
+        chip.className = "count-chip";
+        chip.style.background = HEAT[count];
+        chip.textContent = String(count);
+        item.append(chip, ` ${square(...queued)}`);
         if (joined.has(squareName(queued))) {
           item.classList.add("joined");
         }
-        if (freed) {
-          item.classList.add("freed");
+        if (place === 0 && step < search.steps.length - 1) {
+          item.classList.add("next");
         }
         list.appendChild(item);
+      });
+      caption.textContent = queueInWords(search, step);
+    },
+  };
+}
+
+// The tries of the square taken at a step, a row a slot: its move, the square it leads to and
+// what became of it. No rows at step 0, where nothing was taken.
+function createTriesTable(body) {
+  const { square } = printedSearch;
+  const { moveInWords, tryInWords } = boardWords;
+  return {
+    draw(search, step) {
+      body.replaceChildren();
+      if (search === null) {
+        return;
       }
-      const taken = at.taken === null ? "The knight's square joins the queue."
-        : `Taken from its front: ${square(...at.taken)}.`;
-      const end = at.queue.length === 0 ? " The queue is empty."
-        : " The search has stopped: the queue frees what is left in it, struck through.";
-      caption.textContent = taken + (freed ? end : "");
+      for (const move of search.steps[step].tries) {
+        const row = document.createElement("tr");
+        row.dataset.slot = String(move.slot);
+        row.dataset.outcome = move.outcome;
+        for (const text of [String(move.slot), moveInWords(move), square(...move.to),
+          tryInWords(move)]) {
+          const cell = document.createElement("td");
+          cell.textContent = text;
+          row.appendChild(cell);
+        }
+        body.appendChild(row);
+      }
     },
   };
 }
@@ -261,6 +326,7 @@ function createStepControls(buttons, pace, show) {
   // A button that a key has just disabled would drop the focus to the page: it moves on to the
   // button that steps the other way.
   const opposite = { "step-back": "step-forward", "step-forward": "step-back",
+    "step-first": "step-last", "step-last": "step-first",
     "layer-back": "layer-forward", "layer-forward": "layer-back" };
   let timer = null;
   let shown = { search: null, step: 0 };
@@ -280,6 +346,8 @@ function createStepControls(buttons, pace, show) {
   }
 
   const moves = {
+    "step-first": () => 0,
+    "step-last": (search) => search.steps.length - 1,
     "step-back": (search, at) => at - 1,
     "step-forward": (search, at) => at + 1,
     "layer-back": (search, at) => Math.max(...search.layers.filter((layer) => layer < at)),
@@ -289,8 +357,8 @@ function createStepControls(buttons, pace, show) {
     buttons[id].addEventListener("click", () => step(to));
   }
   const keys = { ArrowRight: moves["step-forward"], PageDown: moves["step-forward"],
-    ArrowLeft: moves["step-back"], PageUp: moves["step-back"], Home: () => 0,
-    End: (search) => search.steps.length - 1 };
+    ArrowLeft: moves["step-back"], PageUp: moves["step-back"], Home: moves["step-first"],
+    End: moves["step-last"] };
   document.addEventListener("keydown", (event) => {
     const to = keys[event.key];
     const at = event.target;
@@ -331,8 +399,10 @@ function createStepControls(buttons, pace, show) {
       shown = { search, step: at };
       const last = search === null ? 0 : search.steps.length - 1;
       const layers = search === null ? [] : search.layers;
+      buttons["step-first"].disabled = search === null || at === 0;
       buttons["step-back"].disabled = search === null || at === 0;
       buttons["step-forward"].disabled = search === null || at === last;
+      buttons["step-last"].disabled = search === null || at === last;
       buttons["step-play"].disabled = search === null || last === 0;
       buttons["step-play"].textContent = timer === null ? "Play the steps" : "Pause";
       buttons["layer-back"].disabled = !layers.some((layer) => layer < at);
@@ -426,8 +496,9 @@ function createSquarePicker(grid) {
 }
 
 // The board as a whole: the step of the search it shows, drawn by its parts, and its words.
-// ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, pace and buttons by id.
-// SHOWN(search, step) is told each step drawn, SHOWN(null) the empty board.
+// ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
+// stepControls, pace, picker and buttons by id. SHOWN(search, step) is told each step drawn,
+// SHOWN(null) the empty board.
 function createBoard(elements, shown) {
   const { layerInWords, routeInWords, stepInWords, stopInWords, whyThisRoute } = boardWords;
   const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
@@ -435,6 +506,7 @@ function createBoard(elements, shown) {
   drawHeatLegend(elements.legend);
   const marks = createBoardMarks(svg);
   const queue = createQueueList(elements.queue, elements.queueTaken);
+  const tries = createTriesTable(elements.tries);
   let search = null; // what is drawn: readSteps's result, or null
   let step = 0;
   const controls = createStepControls(elements.buttons, elements.pace, (at) => show(at));
@@ -451,6 +523,7 @@ function createBoard(elements, shown) {
     svg.dataset.layer = layer < 0 ? "" : String(layer);
     marks.draw(search, step);
     queue.draw(search, step);
+    tries.draw(search, step);
     controls.draw(search, step);
     shown(search, step);
     if (search === null) {
@@ -488,7 +561,8 @@ function createBoard(elements, shown) {
 
   const board = {
     // Shows what a run of the program READ says (readSearch's result, with readSteps's where
-    // there is a table): a search at its last step; anything else, the empty board with a word
+    // there is a table): a search from its step 0, the board and its step buttons brought into
+    // the window where they are not all in it (on a phone, the terminal is above); anything else, the empty board with a word
     // on why. A run still pending leaves an empty board as it is.
     show(read) {
       if (read.status === "pending" && search === null) {
@@ -504,8 +578,12 @@ function createBoard(elements, shown) {
       controls.stopPlaying();
       picker.forget();
       search = read;
-      step = last();
+      step = 0;
       draw();
+      const top = svg.getBoundingClientRect().top;
+      if (top < 0 || elements.stepControls.getBoundingClientRect().bottom > window.innerHeight) {
+        svg.scrollIntoView({ block: "start" });
+      }
     },
     clear() {
       empty(BEFORE_TABLE);

@@ -1,18 +1,23 @@
 // The board's one set of sizes, in the SVG's units, and where its marks stand: each square's box,
-// its centre, and the ends of a line from one square towards another. Nothing here touches the
-// page: the page's build reads the view box from here for index.html, which keeps the board's
-// room before its script has drawn it.
+// its centre, a line from one square's side to another's, and the short marks drawn inside a
+// square towards another. Nothing here touches the page: the page's build reads the view box from
+// here for index.html, which keeps the board's room before its script has drawn it.
 "use strict";
 
 const boardGeometry = ((reader) => {
-  const { BOARD_SIZE, onBoard } = reader;
+  const { BOARD_SIZE } = reader;
   const CELL = 50;
-  const LEFT = 56; // room for the labels x=0 to x=3, and a slot number beyond the board's edge
-  const TOP = 40; // room for the labels y=0 to y=3, and the same
-  const EDGE = 18; // room for a slot number beyond the right and the bottom edge
-  const OUTSIDE = 9; // how far beyond the edge a move off the board has its slot number
-  const TRIM = 17; // a line stops short of a square's centre, so that its count stays readable
+  const LEFT = 34; // room for the labels x=0 to x=3
+  const TOP = 22; // room for the labels y=0 to y=3
+  const EDGE = 4; // room for the outline of a square at the right and the bottom edge
   const VIEW_BOX = `0 0 ${LEFT + BOARD_SIZE * CELL + EDGE} ${TOP + BOARD_SIZE * CELL + EDGE}`;
+  // How far inside a square's side a line between squares ends.
+  const SIDE_INSET = 1;
+  // The span, from a square's centre, of the marks drawn inside it towards another square: they
+  // start clear of its count, and the tree's pointer ends within the target's ring.
+  const INNER = 11;
+  const POINTER_END = 17;
+  const STUB_END = 21;
 
   function centre([x, y]) {
     return [LEFT + y * CELL + CELL / 2, TOP + x * CELL + CELL / 2];
@@ -24,26 +29,51 @@ const boardGeometry = ((reader) => {
       height: CELL - 2 * inset };
   }
 
-  // A line from the centre of FROM towards TO, short of both centres; a TO off the board ends
-  // it where it leaves the board. Then a point beyond its end, for a number.
-  function ends(from, to) {
+  // The unit step from the centre of FROM towards the centre of TO, which may be off the board.
+  function towards(from, to) {
     const [fromX, fromY] = centre(from);
     const [toX, toY] = centre(to);
     const length = Math.hypot(toX - fromX, toY - fromY);
-    const [dx, dy] = [(toX - fromX) / length, (toY - fromY) / length];
-    if (onBoard(to)) {
-      return [fromX + dx * TRIM, fromY + dy * TRIM, toX - dx * TRIM, toY - dy * TRIM,
-        toX, toY];
-    }
-    const right = LEFT + BOARD_SIZE * CELL;
-    const bottom = TOP + BOARD_SIZE * CELL;
-    const reach = Math.min(dx > 0 ? (right - fromX) / dx : dx < 0 ? (LEFT - fromX) / dx : Infinity,
-      dy > 0 ? (bottom - fromY) / dy : dy < 0 ? (TOP - fromY) / dy : Infinity);
-    return [fromX + dx * TRIM, fromY + dy * TRIM, fromX + dx * reach, fromY + dy * reach,
-      fromX + dx * (reach + OUTSIDE), fromY + dy * (reach + OUTSIDE)];
+    return [(toX - fromX) / length, (toY - fromY) / length];
   }
 
-  return { CELL, LEFT, TOP, VIEW_BOX, box, centre, ends };
+  // The point at DISTANCE from the centre of FROM on the line towards TO.
+  function along(from, to, distance) {
+    const [fromX, fromY] = centre(from);
+    const [dx, dy] = towards(from, to);
+    return [fromX + dx * distance, fromY + dy * distance];
+  }
+
+  // The part of the line from the centre of FROM towards TO between distances NEAR and FAR.
+  function span(from, to, near, far) {
+    return [...along(from, to, near), ...along(from, to, far)];
+  }
+
+  // How far from the centre of FROM the line towards TO leaves its box, less SIDE_INSET.
+  function sideDistance(from, to) {
+    const [dx, dy] = towards(from, to);
+    return CELL / 2 / Math.max(Math.abs(dx), Math.abs(dy)) - SIDE_INSET;
+  }
+
+  // A line from the side of square FROM to the side of square TO, along the line between their
+  // centres; then its middle.
+  function sides(from, to) {
+    const [x1, y1] = along(from, to, sideDistance(from, to));
+    const [x2, y2] = along(to, from, sideDistance(to, from));
+    return [x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2];
+  }
+
+  // Inside square AT, a short pointer towards the square it was reached from, FROM.
+  function pointer(at, from) {
+    return span(at, from, INNER, POINTER_END);
+  }
+
+  // Inside square FROM, a stub towards TO, which is off the board.
+  function stub(from, to) {
+    return span(from, to, INNER, STUB_END);
+  }
+
+  return { CELL, LEFT, TOP, VIEW_BOX, box, centre, sides, pointer, stub };
 })(typeof module === "object" && module.exports ? require("./printed_search.js") : printedSearch);
 
 if (typeof module === "object" && module.exports) {

@@ -69,37 +69,70 @@ const boardWords = ((reader) => {
         "were"} still in the queue when the search stopped.`);
   }
 
+  // What became of a try, for its row in the table of tries.
   function tryInWords(move) {
-    const to = square(...move.to);
     if (move.outcome === "off") {
-      return `slot ${move.slot} to ${to}, off the board`;
+      return "off the board";
     }
     if (move.outcome === "already") {
-      return `slot ${move.slot} to ${to}, already reached with count ${move.count}`;
+      return `already reached, count ${move.count}`;
     }
-    return `slot ${move.slot} to ${to}, reached now with count ${move.count} and queued`;
+    return `reached now, count ${move.count}, queued`;
   }
 
-  // What step SHOWN did, in words: the square taken, each try, the queue.
+  // A try's move as the change in x and in y: "+2 +1".
+  function moveInWords(move) {
+    const signed = (change) => (change < 0 ? String(change) : `+${change}`);
+    return `${signed(move.to[0] - move.from[0])} ${signed(move.to[1] - move.from[1])}`;
+  }
+
+  function counted(number, one, more) {
+    return `${number} ${number === 1 ? one : more}`;
+  }
+
+  // What step SHOWN did, in a sentence short enough to hear at each step: the table of tries and
+  // the queue carry the detail.
   function stepInWords(search, shown) {
     const step = search.steps[shown];
     const last = search.steps.length - 1;
-    const queue = step.queue.length === 0 ? "empty"
-      : step.queue.map((at) => square(...at)).join(", ");
     if (step.taken === null) {
       return `Step 0 of ${last}: the knight's square ${square(...search.knight)} has count 0 ` +
         "and stands alone in the queue.";
     }
     const taken = square(...step.taken);
     const count = step.counts[step.taken[0]][step.taken[1]];
-    let words = `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of ` +
-      `the queue. Its moves: ${step.tries.map(tryInWords).join("; ")}. `;
-    words += shown === last ? `The target has its count, so the search stops, and the queue ` +
-      `frees what it still holds: ${queue}.` : `The queue, front first: ${queue}.`;
+    const outcomes = (outcome) => step.tries.filter((move) => move.outcome === outcome).length;
+    const parts = [`${counted(outcomes("reached"), "square", "squares")} reached now`];
+    if (outcomes("already") > 0) {
+      parts.push(`${outcomes("already")} reached already`);
+    }
+    if (outcomes("off") > 0) {
+      parts.push(`${outcomes("off")} off the board`);
+    }
+    const tries = `${parts.slice(0, -1).join(", ")}${parts.length > 1 ? " and " : ""}` +
+      parts[parts.length - 1];
+    return `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of the ` +
+      `queue; its eight tries: ${tries}.` +
+      (shown === last ? " The target has its count, so the search stops." : "");
+  }
+
+  // What the queue did at step SHOWN: the square that left its front, the squares that joined
+  // its back, and once the search has stopped, those left in it.
+  function queueInWords(search, shown) {
+    const step = search.steps[shown];
+    const names = (squares) => squareList(squares.map((at) => square(...at)));
+    let words = step.taken === null ? "The knight's square joins the queue."
+      : `Taken from its front: ${square(...step.taken)}. ` + (step.joined.length === 0
+        ? "None joined." : `Joined at its back: ${names(step.joined)}.`);
+    if (shown === search.steps.length - 1) {
+      words += step.queue.length === 0 ? " The search stopped with the queue empty."
+        : ` The search stopped with ${names(step.queue)} left in the queue.`;
+    }
     return words;
   }
 
-  return { routeInWords, layerInWords, stopInWords, stepInWords, whyThisRoute };
+  return { routeInWords, layerInWords, stopInWords, stepInWords, whyThisRoute, tryInWords,
+    moveInWords, queueInWords };
 })(typeof module === "object" && module.exports ? require("./printed_search.js") : printedSearch);
 
 if (typeof module === "object" && module.exports) {

@@ -61,9 +61,10 @@ function boardElements() {
   return {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
     note: byId("board-note"), queue: byId("queue"), queueTaken: byId("queue-taken"),
+    tries: byId("tries").tBodies[0], stepControls: byId("step-controls"),
     pace: byId("play-pace"), picker: byId("square-picker"),
-    buttons: Object.fromEntries(["step-back", "step-play", "step-forward", "layer-back",
-      "layer-forward"].map((id) => [id, byId(id)])),
+    buttons: Object.fromEntries(["step-first", "step-back", "step-play", "step-forward",
+      "step-last", "layer-back", "layer-forward"].map((id) => [id, byId(id)])),
   };
 }
 

@@ -397,12 +397,21 @@ describe("the search's steps for every pair of squares", () => {
         assert.deepEqual(search.steps.map(({ taken, tries, queue }) => ({ taken, tries, queue })),
           expected, pair);
         assert.deepEqual(search.freed, expected[expected.length - 1].queue, `${pair}: freed`);
-        // Each step's words name the square taken with its count, and end with the queue after
-        // the step.
+        // Each step's words name the square taken with its count and how many of its tries
+        // reached a square; the queue's words, the squares that joined it, and at the end those
+        // left in it.
         const distances = trueDistances(knight);
-        expected.forEach(({ taken, queue }, step) => {
+        const names = (list) => list.map((at) => `(${at[0]} ; ${at[1]})`);
+        const inList = (list) => (list.length === 1 ? list[0]
+          : `${list.slice(0, -1).join(", ")} and ${list[list.length - 1]}`);
+        expected.forEach(({ taken, tries, queue }, step) => {
           const words = boardWords.stepInWords(search, step);
+          const queueWords = boardWords.queueInWords(search, step);
           const last = expected.length - 1;
+          if (step === last) {
+            assert.ok(queueWords.endsWith(`stopped with ${inList(names(queue))} left in the ` +
+              "queue."), `${pair}: the queue's words at the end: ${queueWords}`);
+          }
           if (step === 0) {
             assert.equal(words.split(":")[0], `Step 0 of ${last}`, pair);
             return;
@@ -410,10 +419,13 @@ describe("the search's steps for every pair of squares", () => {
           const start = `Step ${step} of ${last}: (${taken[0]} ; ${taken[1]}), count ` +
             `${distances[taken[0]][taken[1]]}, `;
           assert.ok(words.startsWith(start), `${pair}: step ${step} in words: ${words}`);
-          const left = queue.length === 0 ? "empty" : queue.map((at) => `(${at[0]} ; ${at[1]})`)
-            .join(", ");
-          assert.ok(words.endsWith(`${left}.`),
-            `${pair}: the words of step ${step} end otherwise than with the queue, ${left}`);
+          const reachedNow = tries.filter((move) => move.outcome === "reached");
+          assert.ok(words.includes(`tries: ${reachedNow.length} square` +
+            `${reachedNow.length === 1 ? "" : "s"} reached now`), `${pair}: step ${step}: ${words}`);
+          const joined = reachedNow.length === 0 ? "None joined."
+            : `Joined at its back: ${inList(names(reachedNow.map((move) => move.to)))}.`;
+          assert.ok(queueWords.startsWith(`Taken from its front: ${names([taken])[0]}. ${joined}`),
+            `${pair}: the queue's words at step ${step}: ${queueWords}`);
         });
         // Layer L's step is the first at which the squares reached are exactly those with
         // counts up to L.
@@ -640,18 +652,21 @@ describe("the board's words, as a user reads them", () => {
     ["0 0 3 3", "stepInWords", 0, "Step 0 of 2: the knight's square (0 ; 0) has count 0 and " +
       "stands alone in the queue."],
     ["0 0 3 3", "stepInWords", 1, "Step 1 of 2: (0 ; 0), count 0, taken from the front of the " +
-      "queue. Its moves: slot 0 to (2 ; 1), reached now with count 1 and queued; slot 1 to " +
-      "(1 ; 2), reached now with count 1 and queued; slot 2 to (-1 ; 2), off the board; slot 3 " +
-      "to (-2 ; 1), off the board; slot 4 to (-2 ; -1), off the board; slot 5 to (-1 ; -2), off " +
-      "the board; slot 6 to (1 ; -2), off the board; slot 7 to (2 ; -1), off the board. The " +
-      "queue, front first: (2 ; 1), (1 ; 2)."],
+      "queue; its eight tries: 2 squares reached now and 6 off the board."],
     ["0 0 3 3", "stepInWords", 2, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the " +
-      "queue. Its moves: slot 0 to (4 ; 2), off the board; slot 1 to (3 ; 3), reached now with " +
-      "count 2 and queued; slot 2 to (1 ; 3), reached now with count 2 and queued; slot 3 to " +
-      "(0 ; 2), reached now with count 2 and queued; slot 4 to (0 ; 0), already reached with " +
-      "count 0; slot 5 to (1 ; -1), off the board; slot 6 to (3 ; -1), off the board; slot 7 " +
-      "to (4 ; 0), off the board. The target has its count, so the search stops, and the queue " +
-      "frees what it still holds: (1 ; 2), (3 ; 3), (1 ; 3), (0 ; 2)."],
+      "queue; its eight tries: 3 squares reached now, 1 reached already and 4 off the board. " +
+      "The target has its count, so the search stops."],
+    ["0 0 1 2", "stepInWords", 1, "Step 1 of 1: (0 ; 0), count 0, taken from the front of the " +
+      "queue; its eight tries: 2 squares reached now and 6 off the board. The target has its " +
+      "count, so the search stops."],
+    ["0 0 3 3", "queueInWords", 0, "The knight's square joins the queue."],
+    ["0 0 3 3", "queueInWords", 1, "Taken from its front: (0 ; 0). Joined at its back: (2 ; 1) " +
+      "and (1 ; 2)."],
+    ["0 0 3 3", "queueInWords", 2, "Taken from its front: (2 ; 1). Joined at its back: (3 ; 3), " +
+      "(1 ; 3) and (0 ; 2). The search stopped with (1 ; 2), (3 ; 3), (1 ; 3) and (0 ; 2) left " +
+      "in the queue."],
+    ["1 2 1 2", "queueInWords", 0, "The knight's square joins the queue. The search stopped " +
+      "with (1 ; 2) left in the queue."],
   ];
   for (const [typed, words, argument, expected] of cases) {
     test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
@@ -660,6 +675,25 @@ describe("the board's words, as a user reads them", () => {
       assert.equal(boardWords[words](search, argument), expected);
     });
   }
+});
+
+describe("the table of tries, as a user reads it", () => {
+  test("each try's move, square and outcome, slot by slot", () => {
+    const { printed, steps } = runWithSteps("0 0 3 3\nx\n");
+    const search = readSteps(readSearch(printed, "0 0 3 3"), steps);
+    const rows = search.steps[2].tries.map((move) => [move.slot, boardWords.moveInWords(move),
+      boardWords.tryInWords(move)]);
+    assert.deepEqual(rows, [
+      [0, "+2 +1", "off the board"],
+      [1, "+1 +2", "reached now, count 2, queued"],
+      [2, "-1 +2", "reached now, count 2, queued"],
+      [3, "-2 +1", "reached now, count 2, queued"],
+      [4, "-2 -1", "already reached, count 0"],
+      [5, "-1 -2", "off the board"],
+      [6, "+1 -2", "off the board"],
+      [7, "+2 -1", "off the board"],
+    ]);
+  });
 });
 
 describe("what the page handed on, squared with the output", () => {

@@ -21,12 +21,12 @@ const COLUMNS = 40;
 // The terminal on the page, in CONTAINER: xterm.js, with everything written to it in turn, and its
 // font fitted to the width that the page gives it.
 function createScreen(container) {
-  const LARGEST_FONT = 15;
   const SMALLEST_FONT = 8;
-  // The rows that the page's style keeps room for: fewer on a narrow screen, so that a phone
-  // shows the cursor's line and the board at once.
-  const rows = Number.parseInt(getComputedStyle(container).getPropertyValue("--terminal-rows"),
-    10);
+  // The rows that the page's style keeps room for, and the largest font that room holds: fewer
+  // rows on a narrow screen, so that a phone shows the cursor's line and the board at once, and a
+  // larger font on a projector.
+  const styled = (name) => Number.parseInt(getComputedStyle(container).getPropertyValue(name), 10);
+  const rows = styled("--terminal-rows");
   // What xterm.js gives screen readers, in the page's language.
   Terminal.strings.promptLabel = "Vstup terminalu";
   Terminal.strings.tooMuchOutput =
@@ -38,7 +38,7 @@ function createScreen(container) {
     convertEol: true, // the program ends its lines with LF alone
     cursorBlink: false,
     fontFamily: "monospace",
-    fontSize: LARGEST_FONT,
+    fontSize: styled("--terminal-largest-font"),
     screenReaderMode: true, // what is on the screen is text in the page, to read or read aloud
     theme: { background: "#ffffff", foreground: "#000000", cursor: "#000000",
              selectionBackground: "#b0c4de" },
@@ -56,7 +56,8 @@ function createScreen(container) {
     }
     fittedRoom = room;
     const perPixel = screen.getBoundingClientRect().width / terminal.options.fontSize;
-    const size = Math.max(SMALLEST_FONT, Math.min(LARGEST_FONT, Math.floor(room / perPixel)));
+    const largest = styled("--terminal-largest-font");
+    const size = Math.max(SMALLEST_FONT, Math.min(largest, Math.floor(room / perPixel)));
     if (terminal.options.fontSize !== size) {
       terminal.options.fontSize = size;
     }

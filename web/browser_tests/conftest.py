@@ -143,10 +143,11 @@ def pytest_runtest_makereport(item, call):
 
 @pytest.fixture(scope="session")
 def board_walk(desktop, url):
-    """The board of a search's dialogue walked once: from its last step back to step 0 by click,
-    then on again to the last by keyboard (Enter, then Space and Enter in turn, with the focus on
-    the button), what the board showed at each step either way, and where the focus was at
-    either end. Each search is walked once a run, by whichever test needs it first."""
+    """The board of a search's dialogue walked once: from step 0, where it opens, on to the last
+    step by click, then back again to step 0 by keyboard (Enter, then Space and Enter in turn,
+    with the focus on the button), what the board showed at each step either way, and where the
+    focus was at either end. Each search is walked once a run, by whichever test needs it
+    first."""
     walks = {}
 
     def walk(search):
@@ -157,17 +158,17 @@ def board_walk(desktop, url):
 
         def seen():
             return dict(page.board(), onTop=page.on_top())
-        back = {search.last: seen()}
-        for step in range(search.last - 1, -1, -1):
-            page.click("step back")
-            back[step] = seen()
-        at_first = page.focused()
-        on = {0: back[0]}
+        on = {0: seen()}
         for step in range(1, search.last + 1):
-            page.press("step on", driver.Keys.ENTER if step % 2 else driver.Keys.SPACE)
+            page.click("step on")
             on[step] = seen()
-        walks[search.name] = {"back": back, "on": on, "focus at the first": at_first,
-                              "focus at the last": page.focused()}
+        at_last = page.focused()
+        back = {search.last: on[search.last]}
+        for step in range(search.last - 1, -1, -1):
+            page.press("step back", driver.Keys.ENTER if step % 2 else driver.Keys.SPACE)
+            back[step] = seen()
+        walks[search.name] = {"back": back, "on": on, "focus at the first": page.focused(),
+                              "focus at the last": at_last}
         return walks[search.name]
 
     return walk

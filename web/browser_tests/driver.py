@@ -23,9 +23,11 @@ PLAY = "Play the steps"  # the play button's text while play does not run
 
 # The page's controls, by what they do.
 CONTROLS = {
+    "first step": "step-first",
     "step back": "step-back",
     "play": "step-play",
     "step on": "step-forward",
+    "last step": "step-last",
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",
@@ -57,7 +59,25 @@ return {
   dashed: squares.map((square) => [square.dataset.square,
     getComputedStyle(square.querySelector('rect')).strokeDasharray])
     .filter(([, dashes]) => dashes !== 'none').map(([at]) => at),
+  next: Array.from(board.querySelectorAll('[data-next="true"]'), (at) => at.dataset.square),
+  alsoIn: Array.from(board.querySelectorAll('[data-also-in="true"]'), (at) => at.dataset.square),
+  // The squares whose outline as the next square or as another way in is shown.
+  outlines: Object.fromEntries(['next-ring', 'also-in-ring'].map((kind) => [kind,
+    Array.from(board.querySelectorAll('.' + kind), (ring) => [ring.parentElement.dataset.square,
+      getComputedStyle(ring).visibility]).filter(([, shown]) => shown === 'visible')
+      .map(([at]) => at)])),
   queueTaken: document.getElementById('queue-taken').textContent,
+  queueCounts: queued.map((at) => [at.dataset.square, at.dataset.count,
+    at.querySelector('.count-chip').textContent,
+    getComputedStyle(at.querySelector('.count-chip')).backgroundColor]),
+  // The table of tries: each row's slot and its cells' text.
+  triesTable: Array.from(document.querySelectorAll('#tries tbody tr'), (row) =>
+    [row.dataset.slot].concat(Array.from(row.cells, (cell) => cell.textContent))),
+  // The stubs' crosses off the board, each with its box.
+  offEnds: Array.from(board.querySelectorAll('.off-end'), (end) => {
+    const box = end.getBBox();
+    return [end.dataset.slot, box.x, box.y, box.x + box.width, box.y + box.height];
+  }),
   alsoFrom: Array.from(board.querySelectorAll('[data-also-from]'), (at) => at.dataset.alsoFrom),
   moves: moves('.route-move', 'data-from', 'data-to'),
   order: moves('.route-move', 'data-order').map(([order]) => order),
@@ -170,7 +190,8 @@ const of = (selector, property) => Array.from(board.querySelectorAll(selector),
 const ring = board.querySelector('[data-mark~="target"] .target-ring');
 return {
   squares: of('[data-square] rect:first-child', 'fill').map(([, fill]) => fill),
-  marks: [].concat(of('.try-move', 'stroke'), of('.tree-move', 'stroke'),
+  marks: [].concat(of('.try-move', 'stroke'), of('.tree-move', 'stroke'), of('.off-end', 'stroke'),
+    of('.next-ring', 'stroke'), of('.also-in-ring', 'stroke'),
     of('.route-move', 'stroke'), of('.target-ring', 'stroke'), of('.badge circle', 'stroke'),
     of('.taken rect:first-child', 'stroke'), of('.mark', 'fill'), of('marker path', 'fill')),
   counts: of('.reached .count', 'fill').map(([, fill]) => fill),
@@ -214,6 +235,24 @@ return {width: document.documentElement.scrollWidth, window: [innerWidth, innerH
   font: parseFloat(getComputedStyle(document.querySelector('#terminal .xterm-rows')).fontSize),
   fit: [screen.getBoundingClientRect().width,
     document.querySelector('.terminal-pane').clientWidth]};
+"""
+
+# Where the parts of the search stand in the window, and their fonts, with arguments[0] true
+# after the board is scrolled to the window's top, as a user scrolls to it.
+PARTS = """
+if (arguments[0]) {
+  document.getElementById('board').scrollIntoView({block: 'start'});
+}
+const box = (selector) => {
+  const at = document.querySelector(selector).getBoundingClientRect();
+  return [at.left, at.top, at.right, at.bottom];
+};
+const font = (selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize);
+return {window: [innerWidth, innerHeight], scrolled: scrollY,
+  parts: {board: box('#board'), buttons: box('#step-controls'), queue: box('#queue'),
+    words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries')},
+  fonts: {terminal: font('#terminal .xterm-rows'), words: font('#board-text'),
+    note: font('#board-note'), queue: font('#queue'), tries: font('#tries')}};
 """
 
 # Counts how often the terminal's screen and rows change their style (their size, their font)
@@ -517,6 +556,12 @@ class Page:
 
     def layout(self):
         return self.driver.execute_script(LAYOUT)
+
+    def parts(self, scrolled_to_the_board=False):
+        """Where the board, its step buttons, the queue, the step's words, the terminal and the
+        tries stand in the window, as [left, top, right, bottom], and the fonts of their texts;
+        with SCROLLED_TO_THE_BOARD, once the board is scrolled to the window's top."""
+        return self.driver.execute_script(PARTS, scrolled_to_the_board)
 
     def same_width_resize(self):
         """How often the terminal changes after a resize event that keeps the width."""

@@ -1,7 +1,9 @@
-"""The board beside the terminal shows the program's own search one step at a time: each step of
-each dialogue, walked back by click and on again by keyboard, must be the step of a search of the
-test's own (the square taken, its eight tries, the queue, the tree, the counts, and at the last
-step the route); the layer buttons, play and the final wait move between those steps."""
+"""The board beside the terminal shows the program's own search one step at a time, from step 0
+once the table is printed: each step of each dialogue, walked on by click and back again by
+keyboard, must be the step of a search of the test's own (the square taken, its eight tries and
+their table, the queue with its counts, the square taken next, the tree, the counts, and at the
+last step the route and the other ways in); the first and last, layer and play buttons, the keys
+and the final wait move between those steps."""
 
 import re
 
@@ -32,6 +34,17 @@ def other_ways_in(search):
     return ";".join(square_name(*at) for at in sorted(others))
 
 
+def outcome_in_words(search, step, outcome, to):
+    count = search.steps[step]["counts"].get(tuple(map(int, to.split())))
+    return {"off": "off the board", "already": f"already reached, count {count}",
+            "reached": f"reached now, count {count}, queued"}[outcome]
+
+
+def move_in_words(start, to):
+    (x1, y1), (x2, y2) = (map(int, name.split()) for name in (start, to))
+    return f"{x2 - x1:+d} {y2 - y1:+d}"
+
+
 def expected_at(search, step):
     at = search.steps[step]
     last = step == search.last
@@ -56,19 +69,44 @@ def expected_at(search, step):
         "alsoFrom": [other_ways_in(search)],
         "counts": {square_name(x, y): str(search.counts[x][y])
                    for x in range(cases.BOARD_SIZE) for y in range(cases.BOARD_SIZE)},
-        "queueLooks": [[square_name(*queued), queued in at["joined"], last]
-                       for queued in at["queue"]],
+        "queueCounts": [[square_name(*queued), str(at["counts"][queued]),
+                         str(at["counts"][queued])] for queued in at["queue"]],
+        "triesTable": [[slot, slot, move_in_words(start, to), "({} ; {})".format(*to.split()),
+                        outcome_in_words(search, step, outcome, to)]
+                       for slot, start, to, outcome in at["tries"]],
+        "next": [square_name(*at["queue"][0])] if not last and at["queue"] else [],
+        "alsoIn": other_ways_in(search).split(";") if last and other_ways_in(search) else [],
     }
 
 
-@pytest.mark.parametrize("way", ["back by click", "on by keyboard"])
+@pytest.mark.parametrize("way", ["on by click", "back by keyboard"])
 @pytest.mark.parametrize(("search", "step"), WALKED)
 def test_board_shows_the_search_at_each_step(board_walk, search, step, way):
-    shown = board_walk(search)["back" if way.startswith("back") else "on"][step]
+    shown = board_walk(search)["on" if way.startswith("on") else "back"][step]
     got = dict(shown, tree=sorted(shown["tree"]), counts={
-        square["square"]: square["count"] for square in shown["squares"]})
+        square["square"]: square["count"] for square in shown["squares"]},
+        queueCounts=[queued[:3] for queued in shown["queueCounts"]])
     for key, value in expected_at(search, step).items():
         assert got[key] == value, f"{key} is {got[key]}, not {value}"
+    # The next square and the other ways in are outlined where they are said to be.
+    assert shown["outlines"] == {"next-ring": got["next"], "also-in-ring": got["alsoIn"]}
+
+
+@pytest.mark.parametrize(("search", "step"), WALKED)
+def test_queued_squares_show_their_counts_colour(board_walk, search, step):
+    shown = board_walk(search)["on"][step]
+    for square, count, _, colour in shown["queueCounts"]:
+        want = "rgb({}, {}, {})".format(*bytes.fromhex(shown["legend"][count][1:]))
+        assert colour == want, f"{square} in the queue, count {count}, is shown in {colour}"
+
+
+@pytest.mark.parametrize("search", SEARCHES)
+def test_board_opens_at_the_knight_alone_with_play_ready(board_walk, search):
+    shown = board_walk(search)["on"][0]
+    assert (shown["step"], shown["queue"]) == ("0", [square_name(*search.knight)])
+    enabled = {name for name, on in shown["buttons"].items() if on}
+    moving = {"first step", "step back", "play", "step on", "last step"}
+    assert enabled & moving == (set() if search.last == 0 else {"play", "step on", "last step"})
 
 
 @pytest.mark.parametrize(("search", "step"), WALKED)
@@ -89,9 +127,13 @@ def test_board_says_what_the_step_did(board_walk, search, step):
         assert "({} ; {})".format(*at["taken"]) in shown["queueTaken"], shown["queueTaken"]
     else:
         assert "knight" in shown["queueTaken"], shown["queueTaken"]
-    # Only once the search has stopped does the queue free what it holds, struck through.
-    assert ("struck through" in shown["queueTaken"]) == (last and bool(at["queue"])), \
-        shown["queueTaken"]
+    # The squares that joined are said to have joined; once the search has stopped, those
+    # still queued are said to be left in the queue.
+    joined = [f"({x} ; {y})" for x, y in at["joined"]] if at["taken"] else []
+    assert all(name in shown["queueTaken"].partition("Joined at its back:")[2]
+               for name in joined), shown["queueTaken"]
+    assert ("Joined at its back" in shown["queueTaken"]) == bool(joined), shown["queueTaken"]
+    assert ("left in the queue" in shown["queueTaken"]) == last, shown["queueTaken"]
     if last:
         # Why squares beside the target have its count too, where some do.
         distance = len(search.route)
@@ -115,24 +157,36 @@ def test_board_is_empty_before_a_table(page):
 @pytest.mark.parametrize("search", STEPPED)
 def test_layer_buttons_step_from_layer_to_layer(page, search):
     page.type_dialogue(search.typed)
-    back = []
-    while page.board()["buttons"]["layer back"]:
-        page.click("layer back")
-        back.append(int(page.board()["step"]))
-    assert back == search.layers[-2::-1]
-    assert page.focused() == "layer on"
     on = []
     while page.board()["buttons"]["layer on"]:
         page.press("layer on", Keys.SPACE if len(on) % 2 else Keys.ENTER)
         on.append(int(page.board()["step"]))
     assert on == search.layers[1:]
     assert page.focused() == "layer back"
+    back = []
+    while page.board()["buttons"]["layer back"]:
+        page.click("layer back")
+        back.append(int(page.board()["step"]))
+    assert back == search.layers[-2::-1]
+    assert page.focused() == "layer on"
+
+
+@pytest.mark.parametrize("search", STEPPED)
+def test_first_and_last_step_buttons_go_to_either_end(page, search):
+    page.open_at_step(search.typed, 0)
+    page.click("last step")
+    assert page.board()["step"] == str(search.last)
+    assert page.focused() == "first step"  # the button pressed can no longer be
+    page.press("first step", Keys.ENTER)
+    assert page.board()["step"] == "0"
+    assert page.focused() == "last step"
 
 
 @pytest.mark.parametrize("search", STEPPED)
 def test_play_runs_from_the_knight_alone_to_the_end(page, search):
-    """Play from the last step starts again at 0, says Pause while it runs, no faster than its
-    pace, and stops at the last step, which stays shown."""
+    """Play from step 0, where the board opens, says Pause while it runs, no faster than its pace,
+    and stops at the last step, which stays shown; played again from there, it starts again at
+    0."""
     page.type_dialogue(search.typed)
     seen, playing = set(), set()
     ended = []
@@ -157,6 +211,8 @@ def test_play_runs_from_the_knight_alone_to_the_end(page, search):
     page.stays(lambda: page.board()["step"] == str(search.last), "the last step",
                3 * PLAY_STEP_S)  # past where a further step would come
     assert seen == set(range(search.last + 1))
+    page.click("play")
+    assert (page.board()["step"], page.board()["play"]) == ("0", "Pause")
 
 
 @pytest.mark.parametrize("stop", ["play", "step back"])

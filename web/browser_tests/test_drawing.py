@@ -1,7 +1,9 @@
 """What the board draws at each step of each walked search, apart from what its data attributes
 say: each square's fill and count, the letters and the target's ring on their squares, the labels,
-each line from its square to its square with a head where it reaches one, each number on its own
-line, what lies on top of what, and the legend."""
+each line where it belongs with a head where it reaches one (a try between squares from side to
+side, a move off the board and the tree's pointers inside their squares, so that at a take step
+the only lines across squares are its tries, which never cross), each number on its own line and
+none but the route's at the last step, what lies on top of what, and the legend."""
 
 import math
 import re
@@ -133,33 +135,81 @@ def test_labels_name_the_rows_and_columns(shown):
                 f"{text} stands at ({x:.0f}, {y:.0f})"
 
 
-def test_each_line_runs_from_its_square_towards_its_square(shown):
-    """On the line between the two squares' centres, short of both, its start nearer its start's
-    centre, its end in its end's square: a move off the board at the board's edge, the route's
-    last arrow short of the target."""
+SIDE_SLACK = 2  # how far inside a square's side a line between squares may end
+
+
+def at_side(x, y, box):
+    """Whether (X, Y) lies on the side of BOX, or just inside it."""
+    left, top, right, bottom = box
+    return inside(x, y, box) and not inside(x, y, (left + SIDE_SLACK, top + SIDE_SLACK,
+                                                   right - SIDE_SLACK, bottom - SIDE_SLACK))
+
+
+def test_each_line_lies_where_it_belongs(shown):
+    """On the line between the two squares' centres, pointing from its start towards its end: a
+    try between squares and an arrow of the route from its start's side to its end's; a try off
+    the board wholly inside the square taken; the tree's pointer wholly inside the square it was
+    reached, pointing towards the square it came from."""
     geometry = Geometry(shown)
-    last_order = str(len(shown["moves"]))
-    for start, end, x1, y1, x2, y2, kind, number, _ in shown["lines"]:
-        (fx, fy), (tx, ty) = geometry.centre(start), geometry.centre(end)
-        if end in geometry.boxes:
-            ends_right = inside(x2, y2, geometry.square(end)) or kind == "route-move" and \
-                number == last_order and math.hypot(x2 - fx, y2 - fy) < math.hypot(tx - fx, ty - fy)
-        else:
-            ends_right = inside(x2, y2, geometry.board) and not inside(x2, y2, geometry.board, -0.5)
+    for start, end, x1, y1, x2, y2, kind, _, _ in shown["lines"]:
+        if kind == "tree-move":
+            start, end = end, start  # it lies in the square reached, and points back
+        (fx, fy) = geometry.centre(start)
+        (tx, ty) = geometry.centre(end)  # off the board too, where its centre would be
         (start_off, start_along), (end_off, end_along) = (
             off_line(point, (fx, fy), (tx, ty)) for point in ((x1, y1), (x2, y2)))
-        centred = start_off < 1 and end_off < 1 and \
-            0 < start_along < end_along < math.hypot(tx - fx, ty - fy)
         drawn, meant = math.atan2(y2 - y1, x2 - x1), math.atan2(ty - fy, tx - fx)
-        assert inside(x1, y1, geometry.square(start), 0) and ends_right and centred and \
-            abs(math.remainder(drawn - meant, 2 * math.pi)) <= 0.05, \
-            f"the {kind} from {start} to {end} is drawn from ({x1:.0f}, {y1:.0f}) to" \
-            f" ({x2:.0f}, {y2:.0f})"
+        centred = start_off < 1 and end_off < 1 and 0 < start_along < end_along and \
+            abs(math.remainder(drawn - meant, 2 * math.pi)) <= 0.05
+        if kind == "tree-move" or end not in geometry.boxes:
+            placed = inside(x1, y1, geometry.square(start), 0) and \
+                inside(x2, y2, geometry.square(start), 0)
+        else:
+            placed = at_side(x1, y1, geometry.square(start)) and \
+                at_side(x2, y2, geometry.square(end))
+        assert centred and placed, f"the {kind} from {start} to {end} is drawn from" \
+            f" ({x1:.0f}, {y1:.0f}) to ({x2:.0f}, {y2:.0f})"
+
+
+def test_a_move_off_the_board_ends_in_a_cross_inside_the_square_taken(shown):
+    geometry = Geometry(shown)
+    off = {slot: start for slot, start, _, outcome in shown["tries"] if outcome == "off"}
+    assert sorted(slot for slot, *_ in shown["offEnds"]) == sorted(off)
+    for slot, left, top, right, bottom in shown["offEnds"]:
+        assert inside(left, top, geometry.square(off[slot]), 0) and \
+            inside(right, bottom, geometry.square(off[slot]), 0), \
+            f"the cross of slot {slot} is drawn from ({left:.0f}, {top:.0f}) to ({right:.0f}," \
+            f" {bottom:.0f}), outside {off[slot]}"
+
+
+def crossing(first, second):
+    """Whether two segments, each (x1, y1, x2, y2), cross at a point inside both."""
+    def side(ax, ay, bx, by, px, py):
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax)
+    a, b = first, second
+    return side(*a, *b[:2]) * side(*a, *b[2:]) < 0 and side(*b, *a[:2]) * side(*b, *a[2:]) < 0
+
+
+def test_at_a_take_step_only_its_tries_cross_squares_and_never_each_other(shown):
+    if shown["step"] in ("0", shown["steps"]):
+        return  # the knight alone; the route in front
+    geometry = Geometry(shown)
+    across = []
+    for start, end, x1, y1, x2, y2, kind, _, _ in shown["lines"]:
+        box = geometry.square(end if kind == "tree-move" else start)
+        if not (inside(x1, y1, box, 0) and inside(x2, y2, box, 0)):
+            assert kind.startswith("try-move"), \
+                f"the {kind} from {start} to {end} crosses squares at a take step"
+            across.append((start, end, (x1, y1, x2, y2)))
+    for at, (start, end, line) in enumerate(across):
+        for other_start, other_end, other in across[at + 1:]:
+            assert not crossing(line, other), f"the tries from {start} to {end} and from" \
+                f" {other_start} to {other_end} cross"
 
 
 def test_arrows_have_heads_where_they_reach_a_square_in_their_own_colour(shown):
     for start, end, *_, kind, _, head in shown["lines"]:
-        want = not kind.startswith("try-move") or kind == "try-move reached"
+        want = not kind.startswith("try-move") or "reached" in kind.split()
         assert head == want, f"the {kind} from {start} to {end} is drawn" \
             f" {'with' if head else 'without'} an arrow's head"
     for kind, end, stroke, head in shown["heads"]:
@@ -167,21 +217,25 @@ def test_arrows_have_heads_where_they_reach_a_square_in_their_own_colour(shown):
 
 
 def test_each_number_stands_on_its_own_line(shown):
-    """A try's slot number by the middle of its arrow, or past a stub's end off the board; a
-    route move's order on its arrow; no number on no line."""
-    geometry = Geometry(shown)
+    """A try's slot number at the middle of its line between squares, but for the last step's
+    tries, which stand behind the route unnumbered; a route move's order on its arrow; no number
+    on no line, so that at the last step no number on the board has two meanings."""
     badges = list(shown["badges"])
+    last = shown["step"] == shown["steps"]
     for start, end, x1, y1, x2, y2, kind, number, _ in shown["lines"]:
-        if kind == "tree-move":
+        if kind == "tree-move" or "off" in kind.split() or (last and kind != "route-move"):
             continue
         badge_kind = "order" if kind == "route-move" else "slot"
-        beyond = badge_kind == "slot" and end not in geometry.boxes
+        middle = ((x1 + x2) / 2, (y1 + y2) / 2)
         on_it = [badge for badge in badges if badge[:2] == [number, badge_kind] and
-                 on_segment(badge[2:4], (x1, y1), (x2, y2), beyond) and
-                 (not beyond or not inside(*badge[2:4], geometry.board))]
+                 on_segment(badge[2:4], (x1, y1), (x2, y2)) and
+                 (badge_kind == "order" or math.hypot(badge[2] - middle[0],
+                                                      badge[3] - middle[1]) < 1)]
         assert on_it, f"no {badge_kind} {number} stands on the {kind} from {start} to {end}"
         badges.remove(on_it[0])
     assert not badges, f"numbers on no line: {badges}"
+    if last:
+        assert not [badge for badge in shown["badges"] if badge[1] == "slot"]
 
 
 def test_numbers_are_centred_in_their_discs_and_clear_of_each_other(shown):
@@ -195,14 +249,15 @@ def test_numbers_are_centred_in_their_discs_and_clear_of_each_other(shown):
                 f"the {kind} number {text} and the {other_kind} number {other} overlap"
 
 
-def test_the_view_box_holds_the_board_and_room_for_a_number_beyond_it(shown):
-    """Nothing is cut off, and the board fills the room the page gives it."""
+def test_the_view_box_holds_the_board_with_little_to_spare(shown):
+    """The board fills the room the page gives it: beyond its squares, the labels alone, and a
+    few units for the outlines at the right and the bottom."""
     geometry = Geometry(shown)
     view_width, view_height = shown["viewBox"]
     room = [view_width - geometry.board[2], view_height - geometry.board[3]]
-    for radius in {badge[5] for badge in shown["badges"]}:
-        assert all(0 <= margin <= 2 * radius + 4 for margin in room), \
-            f"the view box, {view_width} by {view_height}, leaves {room} beyond the squares"
+    assert all(0 <= margin <= 6 for margin in room) and geometry.board[0] <= 40 and \
+        geometry.board[1] <= 30, f"the view box, {view_width} by {view_height}, holds the squares" \
+        f" from ({geometry.board[0]}, {geometry.board[1]}) with {room} beyond them"
 
 
 def test_tries_lie_over_the_tree_the_route_over_both_and_numbers_on_top(shown):

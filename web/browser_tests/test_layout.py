@@ -1,6 +1,8 @@
-"""The page at the sizes it is read at: a desktop's window, a projector's 1920 by 1080, a phone's
-360 by 740 with touch, ever narrower screens and a wider phone. The terminal is drawn within the
-room kept for it, its font fits its room, and the board and its buttons fit the screen."""
+"""The page at the sizes it is read at: a desktop's window, a laptop's 1280 by 800, a projector's
+1920 by 1080, a phone's 360 by 740 with touch, ever narrower screens and a wider phone. The
+terminal is drawn within the room kept for it, its font fits its room, the board and its buttons
+fit the screen, and at every step of a search the board, its buttons, the queue and the step's
+words are seen at once, large enough on a projector to be read across a room."""
 
 import pytest
 
@@ -10,6 +12,13 @@ from driver import COLUMNS, FIRST_PROMPT, Keys, Page
 PHONE = (360, 740)
 WIDER_PHONE = (412, 732)
 LARGEST_FONT = 15  # the terminal's font, in pixels, where the page has room for it
+LAPTOP = (1280, 800)
+PROJECTOR = (1920, 1080)
+PROJECTOR_FONT = 20  # pixels, at least: the terminal's, the step's words, the queue and the tries
+PROJECTOR_BOARD = 640  # pixels wide, at least
+LAPTOP_BOARD = 400
+# The searches stepped through at each size: the longest, and a tie with squares left queued.
+STEPPED = (cases.SEARCHES[3], cases.SEARCHES[0])
 SMALLEST_FONT = 8  # and where it has too little room even for this
 TOO_NARROW = 160  # pixels: a 320 px phone's width at a zoom of 200 %
 FIT_SLACK = 4  # pixels given for the rounding of the characters' width
@@ -49,15 +58,73 @@ def test_terminal_is_drawn_in_its_room_on_a_desktop(page):
     assert_terminal_in_its_room(page.layout())
 
 
-def test_projector_shows_a_large_board_and_the_terminal_in_one_screen(browser_at):
+def in_window(box, window, slack=1):
+    left, top, right, bottom = box
+    return left >= -slack and top >= -slack and right <= window[0] + slack and \
+        bottom <= window[1] + slack
+
+
+def each_step(page, search):
+    """Opens SEARCH's dialogue and yields each step from 0, where the board opens, to the last,
+    stepped on by the button."""
+    page.type_dialogue(search.typed)
+    for step in range(search.last + 1):
+        if step > 0:
+            page.click("step on")
+        assert page.board()["step"] == str(step)
+        yield step
+
+
+def desktop_at(browser_at, size):
     page = browser_at(1200, 1000)
-    page.screen_size(1920, 1080)
-    page.type_dialogue((0, 0, 3, 0))
-    layout = page.layout()
-    assert layout["board"][3] >= 480, f"the board is {layout['board'][3]} px wide"
-    assert max(layout["board"][1], layout["buttons"], layout["terminal"]) <= 1080, layout
-    assert_terminal_in_its_room(layout)
-    assert layout["font"] == LARGEST_FONT
+    page.screen_size(*size)
+    return page
+
+
+def test_laptop_shows_the_board_its_buttons_the_queue_and_the_words_at_once(browser_at):
+    page = desktop_at(browser_at, LAPTOP)
+    for search in STEPPED:
+        for step in each_step(page, search):
+            seen = page.parts(scrolled_to_the_board=True)
+            outside = [part for part in ("board", "buttons", "queue", "words")
+                       if not in_window(seen["parts"][part], seen["window"])]
+            assert not outside, f"{search}, step {step}: {outside} outside the window: {seen}"
+            assert seen["parts"]["board"][2] - seen["parts"]["board"][0] >= LAPTOP_BOARD, seen
+
+
+def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser_at):
+    """With no scrolling at all, large, and across the screen's width."""
+    page = desktop_at(browser_at, PROJECTOR)
+    for search in STEPPED:
+        for step in each_step(page, search):
+            seen = page.parts()
+            outside = [part for part in ("board", "buttons", "queue", "words", "terminal")
+                       if not in_window(seen["parts"][part], seen["window"])]
+            assert not outside and seen["scrolled"] == 0, \
+                f"{search}, step {step}: {outside} outside the first screen: {seen}"
+            board = seen["parts"]["board"]
+            assert board[2] - board[0] >= PROJECTOR_BOARD, f"the board is {board[2] - board[0]} px"
+            small = {text: size for text, size in seen["fonts"].items() if size < PROJECTOR_FONT}
+            assert not small, f"fonts below {PROJECTOR_FONT} px: {small}"
+            used = max(box[2] for box in seen["parts"].values())
+            assert used >= PROJECTOR[0] * 5 / 6, f"the page ends at {used} px of {PROJECTOR[0]}"
+    assert_terminal_in_its_room(page.layout())
+
+
+def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words(phone):
+    """Once the table is printed, the board and its step buttons are in the window; at every step
+    the board, its buttons and the step's words fit one screen."""
+    for search in STEPPED:
+        for step in each_step(phone, search):
+            seen = phone.parts()
+            board, buttons, words = (seen["parts"][part] for part in ("board", "buttons", "words"))
+            if step == 0:
+                assert in_window(board, seen["window"]) and \
+                    in_window(buttons, seen["window"]), \
+                    f"{search}: the board and its buttons are not brought into view: {seen}"
+            assert words[3] - board[1] <= seen["window"][1], \
+                f"{search}, step {step}: the board, its buttons and the words take" \
+                f" {words[3] - board[1]} px of {seen['window'][1]}"
 
 
 @pytest.mark.parametrize("typed", [pytest.param((), id="at the first prompt"),

@@ -65,8 +65,8 @@ def test_address_follows_the_step_shown_without_adding_to_the_history(page):
 
 def test_address_of_a_typed_dialogue_follows_its_steps(page):
     page.type_dialogue((0, 0, 3, 3))
-    assert page.address()[0] == "#knight=0,0&target=3,3&step=2"
-    page.click("step back")
+    assert page.address()[0] == "#knight=0,0&target=3,3&step=0"
+    page.click("step on")
     assert page.address()[0] == "#knight=0,0&target=3,3&step=1"
 
 
