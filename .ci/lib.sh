@@ -19,6 +19,12 @@ fail() {
     exit 1
 }
 
+# Runs a command that changes the machine's packages once no other step's does: .ci/run runs two
+# steps at once, and dpkg takes one at a time.
+with_packages_lock() {
+    flock /run/lock/knight-route-ci-packages "$@"
+}
+
 # Installs whichever of the given Debian packages are missing, so that a step runs on a fresh
 # machine by itself.
 need_packages() {
@@ -31,8 +37,8 @@ need_packages() {
     echo "installing ${missing[*]}"
     ((EUID == 0)) || fail "${missing[*]} not installed, and only root can install them"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    with_packages_lock apt-get update
+    with_packages_lock apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # A folder of the step's own for what it makes outside the build presets' trees, emptied first and
@@ -59,7 +65,8 @@ package_version() {
 need_foreign_runtime() {
     local arch libraries=()
     for arch in "$@"; do
-        dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+        dpkg --print-foreign-architectures | grep -qx "$arch" ||
+            with_packages_lock dpkg --add-architecture "$arch"
         libraries+=("libc6:$arch" "libstdc++6:$arch")
     done
     need_packages "${libraries[@]}"
