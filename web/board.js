@@ -123,7 +123,7 @@ function createBoardMarks(svg) {
     svgElement("text", { x, y: y + 3.5, "text-anchor": "middle" }, group).textContent = text;
   }
 
-  function drawSquare(search, step, x, y) {
+  function drawSquare(search, at, isLast, x, y) {
     const { group, rect, next, alsoIn, ring, count, mark } = cells[x][y];
     for (const attribute of ["data-count", "data-reached", "data-mark", "data-taken",
       "data-also-from", "data-next", "data-also-in"]) {
@@ -139,8 +139,6 @@ function createBoardMarks(svg) {
       }
       return;
     }
-    const at = search.steps[step];
-    const isLast = step === search.steps.length - 1;
     const marked = [];
     if (sameSquare(search.knight, [x, y])) {
       marked.push("knight");
@@ -231,11 +229,12 @@ function createBoardMarks(svg) {
   }
 
   return {
-    // Draws STEP of SEARCH, or the empty board where SEARCH is null.
-    draw(search, step) {
+    // Draws AT, a step of SEARCH (ISLAST where the search has stopped), or the empty board where
+    // SEARCH is null.
+    draw(search, at, isLast) {
       for (let x = 0; x < BOARD_SIZE; x += 1) {
         for (let y = 0; y < BOARD_SIZE; y += 1) {
-          drawSquare(search, step, x, y);
+          drawSquare(search, at, isLast, x, y);
         }
       }
       for (const group of [treeMoves, tryMoves, routeMoves, badges]) {
@@ -244,9 +243,8 @@ function createBoardMarks(svg) {
       if (search === null) {
         return;
       }
-      const isLast = step === search.steps.length - 1;
-      drawTree(search.steps[step]);
-      drawTries(search.steps[step], isLast);
+      drawTree(at);
+      drawTries(at, isLast);
       if (isLast) {
         drawRoute(search.route);
       }
@@ -260,13 +258,12 @@ function createQueueList(list, caption) {
   const { square } = printedSearch;
   const { queueInWords } = boardWords;
   return {
-    draw(search, step) {
+    draw(search, at, isLast) {
       list.replaceChildren();
       caption.textContent = "";
       if (search === null) {
         return;
       }
-      const at = search.steps[step];
       const joined = new Set(at.joined.map(squareName));
       at.queue.forEach((queued, place) => {
         const count = at.counts[queued[0]][queued[1]];
@@ -281,12 +278,12 @@ function createQueueList(list, caption) {
         if (joined.has(squareName(queued))) {
           item.classList.add("joined");
         }
-        if (place === 0 && step < search.steps.length - 1) {
+        if (place === 0 && !isLast) {
           item.classList.add("next");
         }
         list.appendChild(item);
       });
-      caption.textContent = queueInWords(search, step);
+      caption.textContent = queueInWords(at, isLast);
     },
   };
 }
@@ -297,12 +294,12 @@ function createTriesTable(body) {
   const { square } = printedSearch;
   const { moveInWords, tryInWords } = boardWords;
   return {
-    draw(search, step) {
+    draw(search, at) {
       body.replaceChildren();
       if (search === null) {
         return;
       }
-      for (const move of search.steps[step].tries) {
+      for (const move of at.tries) {
         const row = document.createElement("tr");
         row.dataset.slot = String(move.slot);
         row.dataset.outcome = move.outcome;
@@ -319,17 +316,21 @@ function createTriesTable(body) {
 }
 
 // The buttons that step the board and play its steps, and the keys that do the same: each asks
-// SHOW for a step, and play takes one step on at the pace chosen in PACE (seconds a step, read
-// afresh at each step) until the last. The keys work wherever the focus is but in the terminal, a
-// field that takes arrows itself (the pace), and the squares while they are picked.
-function createStepControls(buttons, pace, show) {
+// SHOW for a place, { step, event }, and play takes one step on at the pace chosen in PACE
+// (seconds a step, read afresh at each step) until the last. A step is shown whole, all its tries
+// made, at its event WHOLE(step); its events are COUNT(step) in all (the last step's last, the
+// stop). The keys work wherever the focus is but in the terminal, a field that takes arrows itself
+// (the pace), and the squares while they are picked; with Shift, the arrows take one line.
+function createStepControls(buttons, pace, places, show) {
   // A button that a key has just disabled would drop the focus to the page: it moves on to the
   // button that steps the other way.
   const opposite = { "step-back": "step-forward", "step-forward": "step-back",
-    "step-first": "step-last", "step-last": "step-first",
-    "layer-back": "layer-forward", "layer-forward": "layer-back" };
+    "step-first": "step-last", "step-last": "step-first", "line-back": "line-forward",
+    "line-forward": "line-back", "layer-back": "layer-forward", "layer-forward": "layer-back" };
   let timer = null;
-  let shown = { search: null, step: 0 };
+  let shown = { search: null, step: 0, event: 0 };
+  const { whole, count } = places;
+  const wholeStep = (step) => ({ step, event: whole(step) });
 
   function stopPlaying() {
     if (timer !== null) {
@@ -338,49 +339,59 @@ function createStepControls(buttons, pace, show) {
     }
   }
 
-  function step(to) {
+  function go(to) {
     stopPlaying();
     if (shown.search !== null) {
-      show(to(shown.search, shown.step));
+      show(to(shown.search, shown));
     }
   }
 
+  const last = (search) => search.steps.length - 1;
   const moves = {
-    "step-first": () => 0,
-    "step-last": (search) => search.steps.length - 1,
-    "step-back": (search, at) => at - 1,
-    "step-forward": (search, at) => at + 1,
-    "layer-back": (search, at) => Math.max(...search.layers.filter((layer) => layer < at)),
-    "layer-forward": (search, at) => Math.min(...search.layers.filter((layer) => layer > at)),
+    "step-first": () => wholeStep(0),
+    "step-last": (search) => wholeStep(last(search)),
+    "step-back": (search, at) => wholeStep(at.step - 1),
+    // Within the last step, on to its last try.
+    "step-forward": (search, at) => wholeStep(Math.min(last(search), at.step + 1)),
+    "line-back": (search, at) => (at.event > 0 ? { step: at.step, event: at.event - 1 }
+      : { step: at.step - 1, event: count(at.step - 1) - 1 }),
+    "line-forward": (search, at) => (at.event < count(at.step) - 1
+      ? { step: at.step, event: at.event + 1 } : { step: at.step + 1, event: 0 }),
+    "layer-back": (search, at) => wholeStep(Math.max(...search.layers.filter((layer) =>
+      layer < at.step))),
+    "layer-forward": (search, at) => wholeStep(Math.min(...search.layers.filter((layer) =>
+      layer > at.step))),
   };
   for (const [id, to] of Object.entries(moves)) {
-    buttons[id].addEventListener("click", () => step(to));
+    buttons[id].addEventListener("click", () => go(to));
   }
   const keys = { ArrowRight: moves["step-forward"], PageDown: moves["step-forward"],
     ArrowLeft: moves["step-back"], PageUp: moves["step-back"], Home: moves["step-first"],
     End: moves["step-last"] };
+  const shiftKeys = { ArrowRight: moves["line-forward"], ArrowLeft: moves["line-back"] };
   document.addEventListener("keydown", (event) => {
-    const to = keys[event.key];
+    const to = (event.shiftKey ? shiftKeys : keys)[event.key];
     const at = event.target;
     if (to === undefined || shown.search === null || event.altKey || event.ctrlKey ||
-        event.metaKey || event.shiftKey ||
-        at.closest?.("#terminal, select, input, textarea, [role='grid']")) {
+        event.metaKey || at.closest?.("#terminal, select, input, textarea, [role='grid']")) {
       return;
     }
     event.preventDefault(); // the page does not scroll as well
-    step(to);
+    const id = Object.keys(moves).find((name) => moves[name] === to);
+    if (!buttons[id].disabled) {
+      go(to);
+    }
   });
 
   function playNext() {
-    const last = shown.search.steps.length - 1;
     const next = shown.step + 1;
-    timer = next < last ? setTimeout(playNext, Number(pace.value) * 1000) : null;
-    show(next);
+    timer = next < last(shown.search) ? setTimeout(playNext, Number(pace.value) * 1000) : null;
+    show(wholeStep(next));
   }
   buttons["step-play"].addEventListener("click", () => {
     if (timer !== null) {
       stopPlaying();
-      show(shown.step);
+      show(shown);
       return;
     }
     const { search } = shown;
@@ -389,24 +400,29 @@ function createStepControls(buttons, pace, show) {
     }
     timer = setTimeout(playNext, Number(pace.value) * 1000);
     // From the knight alone again, once the last step is shown.
-    show(shown.step === search.steps.length - 1 ? 0 : shown.step);
+    show(shown.step === last(search) ? wholeStep(0) : shown);
   });
 
   return {
     stopPlaying,
-    // Enables the buttons that can move from STEP of SEARCH (none while SEARCH is null).
+    // Enables the buttons that can move from AT, a place in SEARCH (none while SEARCH is null).
     draw(search, at) {
-      shown = { search, step: at };
-      const last = search === null ? 0 : search.steps.length - 1;
+      shown = { search, ...at };
+      const end = search === null ? 0 : last(search);
       const layers = search === null ? [] : search.layers;
-      buttons["step-first"].disabled = search === null || at === 0;
-      buttons["step-back"].disabled = search === null || at === 0;
-      buttons["step-forward"].disabled = search === null || at === last;
-      buttons["step-last"].disabled = search === null || at === last;
-      buttons["step-play"].disabled = search === null || last === 0;
+      const none = search === null;
+      const atFirst = none || (at.step === 0 && at.event === 0);
+      const atWhole = none || at.event >= whole(at.step);
+      buttons["step-first"].disabled = atFirst;
+      buttons["step-back"].disabled = none || at.step === 0;
+      buttons["step-forward"].disabled = none || (at.step === end && atWhole);
+      buttons["step-last"].disabled = none || (at.step === end && atWhole);
+      buttons["line-back"].disabled = atFirst;
+      buttons["line-forward"].disabled = none || (at.step === end && at.event === count(end) - 1);
+      buttons["step-play"].disabled = none || end === 0;
       buttons["step-play"].textContent = timer === null ? "Play the steps" : "Pause";
-      buttons["layer-back"].disabled = !layers.some((layer) => layer < at);
-      buttons["layer-forward"].disabled = !layers.some((layer) => layer > at);
+      buttons["layer-back"].disabled = !layers.some((layer) => layer < at.step);
+      buttons["layer-forward"].disabled = !layers.some((layer) => layer > at.step);
       for (const [id, other] of Object.entries(opposite)) {
         if (buttons[id].disabled && document.activeElement === buttons[id]) {
           buttons[other].focus();
@@ -495,21 +511,98 @@ function createSquarePicker(grid) {
   };
 }
 
+// findRoute's code beside the board (findRouteCode, which the page's build reads from
+// src/route_search.cpp), each line with its number in the file, the lines of the event shown
+// lit and marked in the margin, and the values that the program holds there. The lines that
+// report the steps to the page are dimmed.
+function createCodeView(code, variables) {
+  const NAMES = ["square", "distance", "slot", "nextX", "nextY"];
+  const { square } = printedSearch;
+  const lines = new Map();
+  for (const [number, text, hook] of findRouteCode.lines) {
+    const line = document.createElement("li");
+    line.dataset.line = String(number);
+    if (hook) {
+      line.classList.add("hook");
+    }
+    const numberText = document.createElement("span");
+    numberText.className = "line-number";
+    numberText.textContent = String(number);
+    numberText.setAttribute("aria-hidden", "true");
+    const codeText = document.createElement("code");
+    codeText.textContent = text;
+    line.append(numberText, codeText);
+    code.appendChild(line);
+    lines.set(number, line);
+  }
+  const values = new Map();
+  for (const name of NAMES) {
+    const item = document.createElement("div");
+    item.dataset.name = name;
+    const term = document.createElement("dt");
+    term.textContent = name;
+    const value = document.createElement("dd");
+    item.append(term, value);
+    variables.appendChild(item);
+    values.set(name, value);
+  }
+
+  // A value as the page writes it: a square as (x ; y), nothing where it is not set.
+  function written(value) {
+    return value === undefined ? "" : Array.isArray(value) ? square(...value) : String(value);
+  }
+
+  return {
+    // Lights EVENT's lines and shows its values; null shows none.
+    draw(event) {
+      for (const line of lines.values()) {
+        line.classList.remove("lit");
+        line.removeAttribute("aria-current");
+      }
+      for (const number of event === null ? [] : event.lines) {
+        lines.get(number).classList.add("lit");
+        lines.get(number).setAttribute("aria-current", "true");
+      }
+      for (const name of NAMES) {
+        values.get(name).textContent = event === null ? "" : written(event.values[name]);
+      }
+    },
+    // EVENT's lines and values in words, for the step's sentence.
+    words(event) {
+      const set = NAMES.filter((name) => event.values[name] !== undefined)
+        .map((name) => `${name} ${written(event.values[name])}`);
+      const range = event.lines.length === 1 ? `line ${event.lines[0]}`
+        : `lines ${event.lines[0]} to ${event.lines[event.lines.length - 1]}`;
+      return `In findRoute, ${range}${set.length === 0 ? ", no value set yet in a take"
+        : `: ${set.join(", ")}`}.`;
+    },
+  };
+}
+
 // The board as a whole: the step of the search it shows, drawn by its parts, and its words.
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
-// stepControls, pace, picker and buttons by id. SHOWN(search, step) is told each step drawn,
+// stepControls, pace, picker, code, variables and buttons by id. A place in the search is a step
+// and one of its events (codeSteps.eventsOf), the tries that the board shows, the line lit.
+// SHOWN(search, step, tries) is told each place drawn (TRIES null where the step is whole),
 // SHOWN(null) the empty board.
 function createBoard(elements, shown) {
   const { layerInWords, routeInWords, stepInWords, stopInWords, whyThisRoute } = boardWords;
+  const { eventsOf, partialStep } = codeSteps;
   const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
   const { svg, text, note } = elements;
   drawHeatLegend(elements.legend);
   const marks = createBoardMarks(svg);
   const queue = createQueueList(elements.queue, elements.queueTaken);
   const tries = createTriesTable(elements.tries);
+  const codeView = createCodeView(elements.code, elements.variables);
   let search = null; // what is drawn: readSteps's result, or null
-  let step = 0;
-  const controls = createStepControls(elements.buttons, elements.pace, (at) => show(at));
+  let events = []; // the events of each step of the search
+  let place = { step: 0, event: 0 };
+  const places = {
+    whole: (step) => (search.steps[step].taken === null ? 0 : codeSteps.TRIES),
+    count: (step) => events[step].length,
+  };
+  const controls = createStepControls(elements.buttons, elements.pace, places, (at) => show(at));
   const picker = createSquarePicker(elements.picker);
 
   function last() {
@@ -517,33 +610,45 @@ function createBoard(elements, shown) {
   }
 
   function draw() {
-    const layer = search === null ? -1 : search.layers.indexOf(step);
+    const { step } = place;
+    const event = search === null ? null : events[step][place.event];
+    const isWhole = search !== null && place.event >= places.whole(step);
+    const isLast = isWhole && step === last();
+    const at = search === null ? null : partialStep(search, step, event.tries);
+    const layer = search === null || !isWhole ? -1 : search.layers.indexOf(step);
     svg.dataset.step = search === null ? "" : String(step);
     svg.dataset.steps = search === null ? "" : String(last());
+    svg.dataset.try = search === null ? "" : String(event.tries);
     svg.dataset.layer = layer < 0 ? "" : String(layer);
-    marks.draw(search, step);
-    queue.draw(search, step);
-    tries.draw(search, step);
-    controls.draw(search, step);
-    shown(search, step);
+    marks.draw(search, at, isLast);
+    queue.draw(search, at, isLast);
+    tries.draw(search, at);
+    controls.draw(search, place);
+    codeView.draw(event);
+    shown(search, step, search === null || isWhole ? null : event.tries);
     if (search === null) {
       return;
     }
-    const words = [stepInWords(search, step)];
+    const words = [stepInWords(search, step, at)];
     if (layer >= 0) {
       words.push(layerInWords(search, layer));
     }
-    if (step === last()) {
+    if (isLast) {
       words.push(routeInWords(search));
     }
+    if (elements.code.closest("[hidden]") === null) {
+      words.push(codeView.words(event));
+    }
     text.textContent = words.join(" ");
-    note.textContent = step === last() ? [whyThisRoute(search), stopInWords(search)]
+    note.textContent = isLast ? [whyThisRoute(search), stopInWords(search)]
       .filter(Boolean).join(" ") : "";
   }
 
+  // Shows AT, { step, event }, within the search; an event beyond a step's is its last.
   function show(at) {
     if (search !== null) {
-      step = Math.min(last(), Math.max(0, at));
+      const step = Math.min(last(), Math.max(0, at.step));
+      place = { step, event: Math.min(events[step].length - 1, Math.max(0, at.event)) };
       draw();
     }
   }
@@ -553,7 +658,8 @@ function createBoard(elements, shown) {
     controls.stopPlaying();
     picker.forget();
     search = null;
-    step = 0;
+    events = [];
+    place = { step: 0, event: 0 };
     text.textContent = words;
     note.textContent = "";
     draw();
@@ -562,8 +668,8 @@ function createBoard(elements, shown) {
   const board = {
     // Shows what a run of the program READ says (readSearch's result, with readSteps's where
     // there is a table): a search from its step 0, the board and its step buttons brought into
-    // the window where they are not all in it (on a phone, the terminal is above); anything else, the empty board with a word
-    // on why. A run still pending leaves an empty board as it is.
+    // the window where they are not all in it (on a phone, the terminal is above); anything else,
+    // the empty board with a word on why. A run still pending leaves an empty board as it is.
     show(read) {
       if (read.status === "pending" && search === null) {
         return;
@@ -578,7 +684,8 @@ function createBoard(elements, shown) {
       controls.stopPlaying();
       picker.forget();
       search = read;
-      step = 0;
+      events = search.steps.map((_, step) => eventsOf(search, step, findRouteCode.at));
+      place = { step: 0, event: 0 };
       draw();
       const top = svg.getBoundingClientRect().top;
       if (top < 0 || elements.stepControls.getBoundingClientRect().bottom > window.innerHeight) {
@@ -588,9 +695,18 @@ function createBoard(elements, shown) {
     clear() {
       empty(BEFORE_TABLE);
     },
-    // Shows step AT of the search shown, if any.
-    showStep(at) {
-      show(at);
+    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries.
+    showStep(step, shownTries = null) {
+      if (search !== null) {
+        show({ step, event: shownTries === null ? places.whole(Math.min(last(), step))
+          : shownTries });
+      }
+    },
+    // Draws the place shown afresh, as after the code view is shown or hidden.
+    redraw() {
+      if (search !== null) {
+        draw();
+      }
     },
     // While a square is awaited, PICK(x, y) takes each square picked; null ends that.
     pickSquares(pick) {

@@ -91,9 +91,9 @@ const boardWords = ((reader) => {
   }
 
   // What step SHOWN did, in a sentence short enough to hear at each step: the table of tries and
-  // the queue carry the detail.
-  function stepInWords(search, shown) {
-    const step = search.steps[shown];
+  // the queue carry the detail. STEP is the step as shown, by default whole; with fewer than its
+  // eight tries, the sentence says those.
+  function stepInWords(search, shown, step = search.steps[shown]) {
     const last = search.steps.length - 1;
     if (step.taken === null) {
       return `Step 0 of ${last}: the knight's square ${square(...search.knight)} has count 0 ` +
@@ -111,20 +111,26 @@ const boardWords = ((reader) => {
     }
     const tries = `${parts.slice(0, -1).join(", ")}${parts.length > 1 ? " and " : ""}` +
       parts[parts.length - 1];
-    return `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of the ` +
-      `queue; its eight tries: ${tries}.` +
-      (shown === last ? " The target has its count, so the search stops." : "");
+    const whole = step.tries.length === 8;
+    const start = `Step ${shown} of ${last}: ${taken}, count ${count}, taken from the front of ` +
+      "the queue";
+    if (step.tries.length === 0) {
+      return `${start}.`;
+    }
+    const made = whole ? "its eight tries" : step.tries.length === 1 ? "its first try"
+      : `its first ${step.tries.length} tries`;
+    return `${start}; ${made}: ${tries}.` +
+      (shown === last && whole ? " The target has its count, so the search stops." : "");
   }
 
-  // What the queue did at step SHOWN: the square that left its front, the squares that joined
-  // its back, and once the search has stopped, those left in it.
-  function queueInWords(search, shown) {
-    const step = search.steps[shown];
+  // What the queue did at STEP, a step of a search: the square that left its front, the squares
+  // that joined its back, and once the search has stopped (ISLAST), those left in it.
+  function queueInWords(step, isLast) {
     const names = (squares) => squareList(squares.map((at) => square(...at)));
     let words = step.taken === null ? "The knight's square joins the queue."
       : `Taken from its front: ${square(...step.taken)}. ` + (step.joined.length === 0
         ? "None joined." : `Joined at its back: ${names(step.joined)}.`);
-    if (shown === search.steps.length - 1) {
+    if (isLast) {
       words += step.queue.length === 0 ? " The search stopped with the queue empty."
         : ` The search stopped with ${names(step.queue)} left in the queue.`;
     }

@@ -3,8 +3,8 @@
 // running program where it stands and starts afresh, with the focus in the terminal.
 //
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, has the four numbers
-// typed for the program as a user types them, and the step shown once the table is printed; the
-// address then follows the step shown. While the program waits for a square's x, a square picked
+// typed for the program as a user types them, and the step shown once the table is printed, with
+// &try=M only its first M tries (line by line); the address then follows the step shown. While the program waits for a square's x, a square picked
 // on the board is typed for it, its x and its y.
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
@@ -42,18 +42,22 @@ function readLink(fragment) {
   const numbers = squares.every((values) => values.length === 1)
     ? squares.flatMap(([values]) => values.split(",")) : [];
   const steps = fields.getAll("step");
-  if (!names.every((name) => ["knight", "target", "step"].includes(name)) ||
+  const tries = fields.getAll("try");
+  if (!names.every((name) => ["knight", "target", "step", "try"].includes(name)) ||
       numbers.length !== 4 ||
       !numbers.every((number) => number.length <= 3 && /^[+-]?[0-9]+$/.test(number)) ||
-      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step))) {
+      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
+      tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made))) {
     return { refused: true };
   }
-  return { numbers, step: steps.length === 1 ? Number(steps[0]) : null };
+  return { numbers, step: steps.length === 1 ? Number(steps[0]) : null,
+    tries: tries.length === 1 ? Number(tries[0]) : null };
 }
 
-// The link to STEP of SEARCH.
-function linkTo(search, step) {
-  return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}`;
+// The link to STEP of SEARCH, with its first TRIES tries where that is not null.
+function linkTo(search, step, tries) {
+  return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
+    (tries === null ? "" : `&try=${tries}`);
 }
 
 function boardElements() {
@@ -62,9 +66,11 @@ function boardElements() {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
     note: byId("board-note"), queue: byId("queue"), queueTaken: byId("queue-taken"),
     tries: byId("tries").tBodies[0], stepControls: byId("step-controls"),
-    pace: byId("play-pace"), picker: byId("square-picker"),
+    pace: byId("play-pace"), picker: byId("square-picker"), code: byId("code"),
+    variables: byId("variables"),
     buttons: Object.fromEntries(["step-first", "step-back", "step-play", "step-forward",
-      "step-last", "layer-back", "layer-forward"].map((id) => [id, byId(id)])),
+      "step-last", "line-back", "line-forward", "layer-back", "layer-forward"]
+      .map((id) => [id, byId(id)])),
   };
 }
 
@@ -81,6 +87,7 @@ function setUpPage() {
   let drawn = ""; // what the board was last shown of the run, so that a repeat draws nothing new
   let toType = []; // lines to type for the program, each when it next waits for input
   let linkStep = null; // the step that the link asks for, once the table is printed
+  let linkTries = null; // and the tries of it
   const discipline = createLineDiscipline(screen, () => run);
 
   // After every line handed on and everything written, the board reads the run afresh.
@@ -92,7 +99,7 @@ function setUpPage() {
     const read = printedSearch.readSearch(run.printed, run.handedOn);
     board.show(read.status === "table" ? printedSearch.readSteps(read, run.steps) : read);
     if (read.status === "table" && linkStep !== null) {
-      board.showStep(linkStep);
+      board.showStep(linkStep, linkTries);
       linkStep = null;
     }
   }
@@ -130,13 +137,25 @@ function setUpPage() {
   }
 
   // The address follows the step shown, without an entry in the browser's history for each.
-  function followStep(search, step) {
+  function followStep(search, step, tries) {
     copyLink.disabled = search === null;
+    showCode.disabled = search === null;
     copySaid.textContent = "";
     if (search !== null) {
-      history.replaceState(null, "", linkTo(search, step));
+      history.replaceState(null, "", linkTo(search, step, tries));
     }
   }
+
+  // findRoute's code beside the board, or the terminal: the one gives way to the other.
+  const showCode = document.getElementById("show-code");
+  showCode.addEventListener("click", () => {
+    const shown = showCode.getAttribute("aria-pressed") !== "true";
+    showCode.setAttribute("aria-pressed", String(shown));
+    showCode.textContent = shown ? "Show the terminal" : "Show findRoute's code";
+    document.querySelector(".panes").classList.toggle("code-shown", shown);
+    document.getElementById("code-pane").hidden = !shown;
+    board.redraw();
+  });
   copyLink.addEventListener("click", () => {
     navigator.clipboard.writeText(location.href).then(
       () => { copySaid.textContent = "Copied."; },
@@ -151,6 +170,7 @@ function setUpPage() {
     discipline.clear();
     toType = [];
     linkStep = null;
+    linkTries = null;
     history.replaceState(null, "", location.pathname + location.search); // no search to link to
     board?.clear();
     drawn = "";
@@ -172,6 +192,7 @@ function setUpPage() {
   } else if (link !== null) {
     toType = link.numbers.slice();
     linkStep = link.step;
+    linkTries = link.tries;
   }
 
   // The program first: its WebAssembly compiles while the terminal opens, which keeps what

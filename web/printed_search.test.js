@@ -1,6 +1,6 @@
 // The reading of the program's output and of its search's steps, on what the native program
 // really prints: every pair of squares, rejected inputs, and output that the page must refuse to
-// draw.
+// draw; and findRoute's code as the page shows it, with the search line by line.
 //
 //   KNIGHT_ROUTE_PROGRAM=build/debug/knight-route \
 //   KNIGHT_ROUTE_STEPS_PROGRAM=build/debug/tests/knight-route-steps node --test web/
@@ -8,10 +8,14 @@
 
 const assert = require("node:assert/strict");
 const { spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
 const { describe, test } = require("node:test");
 
 const printedSearch = require("./printed_search.js");
 const boardWords = require("./board_words.js");
+const codeSteps = require("./code_steps.js");
+const { readFindRoute } = require("./find_route_source.js");
 
 const { BOARD_SIZE, readSearch, readSteps } = printedSearch;
 const PROGRAM = process.env.KNIGHT_ROUTE_PROGRAM;
@@ -406,7 +410,8 @@ describe("the search's steps for every pair of squares", () => {
           : `${list.slice(0, -1).join(", ")} and ${list[list.length - 1]}`);
         expected.forEach(({ taken, tries, queue }, step) => {
           const words = boardWords.stepInWords(search, step);
-          const queueWords = boardWords.queueInWords(search, step);
+          const queueWords = boardWords.queueInWords(search.steps[step],
+            step === expected.length - 1);
           const last = expected.length - 1;
           if (step === last) {
             assert.ok(queueWords.endsWith(`stopped with ${inList(names(queue))} left in the ` +
@@ -672,7 +677,8 @@ describe("the board's words, as a user reads them", () => {
     test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
       const { printed, steps } = runWithSteps(`${typed}\nx\n`);
       const search = readSteps(readSearch(printed, typed), steps);
-      assert.equal(boardWords[words](search, argument), expected);
+      assert.equal(words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
+        argument === search.steps.length - 1) : boardWords[words](search, argument), expected);
     });
   }
 });
@@ -716,4 +722,113 @@ describe("what the page handed on, squared with the output", () => {
         JSON.stringify(rejected.slice(0, end)));
     }
   });
+});
+
+// findRoute as the test reads src/route_search.cpp itself: its lines from its head to its closing
+// brace, each [number, text], and the line of each event, found by what the line does.
+function findRouteInTheFile() {
+  const file = fs.readFileSync(path.join(__dirname, "..", "src", "route_search.cpp"), "utf8")
+    .split("\n");
+  const first = file.indexOf(file.find((line) => line.startsWith("void findRoute(")));
+  const last = file.indexOf("}", first);
+  const lines = file.slice(first, last + 1).map((text, at) => [first + at + 1, text]);
+  const lineOf = (part) => {
+    const found = lines.filter(([, text]) => text.includes(part));
+    assert.equal(found.length, 1, `findRoute has ${found.length} lines with ${part}`);
+    return found[0][0];
+  };
+  return { lines, file, at: {
+    start: lineOf("queue.push(startX, startY)"), loop: lineOf("while ("),
+    take: lineOf("queue.pop()"), off: lineOf("!isOnBoard(nextX)"),
+    already: lineOf("!= UNVISITED"), count: lineOf("= distance;"),
+    queue: lineOf("queue.push(nextX, nextY)"), predecessor: lineOf("predecessorGrid[nextX]"),
+  } };
+}
+
+describe("findRoute's code as the page's build reads it", () => {
+  const own = findRouteInTheFile();
+
+  test("every line of findRoute in the file, with its number, the hook's lines marked", () => {
+    const { lines, at } = readFindRoute(own.file.join("\n"));
+    assert.deepEqual(lines.map(([number, text]) => [number, text]), own.lines);
+    assert.deepEqual(lines.filter(([, , hook]) => hook).map(([number]) => number),
+      own.lines.filter(([, text]) => text.includes("search_steps::")).map(([number]) => number));
+    assert.deepEqual(at, own.at);
+  });
+
+  // Each: what is changed in the file, and what the reader must say.
+  const changed = [
+    ["no findRoute", (text) => text.replace("void findRoute(", "void findWay("), /findRoute\(/],
+    ["the take gone", (text) => text.replace("const Position square = queue.pop();", ""),
+      /0 lines that match .*queue\\\.pop/],
+    ["the edge checked twice", (text) => text.replace("if (!isOnBoard(nextX) || !isOnBoard(nextY)) {",
+      "if (!isOnBoard(nextX) || !isOnBoard(nextY)) {\nif (!isOnBoard(nextX) || !isOnBoard(nextY)) {"),
+    /2 lines that match/],
+  ];
+  for (const [fault, change, said] of changed) {
+    test(`a source with ${fault} is refused`, () => {
+      assert.throws(() => readFindRoute(change(own.file.join("\n"))), said);
+    });
+  }
+});
+
+// The search line by line, searched here: for each step, each event's kind, the tries shown, the
+// values the program holds once its lines have run, and the queue and the counts then.
+function searchedEvents(knight, target) {
+  const counts = Array.from({ length: BOARD_SIZE }, () => Array(BOARD_SIZE).fill(null));
+  counts[knight[0]][knight[1]] = 0;
+  const queue = [knight];
+  const copy = () => ({ queue: queue.slice(), counts: counts.map((row) => row.slice()) });
+  const steps = [[{ kind: "start", tries: 0, values: {}, ...copy() }]];
+  while (counts[target[0]][target[1]] === null) {
+    const square = queue.shift();
+    const distance = counts[square[0]][square[1]] + 1;
+    const events = [{ kind: "take", tries: 0, values: { square }, ...copy() }];
+    MOVES.forEach(([dx, dy], slot) => {
+      const [nextX, nextY] = [square[0] + dx, square[1] + dy];
+      let kind = "reached";
+      if (![nextX, nextY].every((at) => at >= 0 && at < BOARD_SIZE)) {
+        kind = "off";
+      } else if (counts[nextX][nextY] !== null) {
+        kind = "already";
+      } else {
+        counts[nextX][nextY] = distance;
+        queue.push([nextX, nextY]);
+      }
+      events.push({ kind, tries: slot + 1, values: { square, distance, slot, nextX, nextY },
+        ...copy() });
+    });
+    steps.push(events);
+  }
+  steps[steps.length - 1].push({ kind: "stop", tries: steps.length > 1 ? 8 : 0, values: {},
+    ...copy() });
+  return steps;
+}
+
+describe("the search line by line for every pair of squares", () => {
+  const { at } = findRouteInTheFile();
+  const linesOf = { start: [at.start], take: [at.take], off: [at.off], already: [at.already],
+    reached: [at.count, at.queue, at.predecessor], stop: [at.loop] };
+  for (const knight of squares) {
+    test(`knight on (${knight})`, () => {
+      for (const target of squares) {
+        const typed = typedPair(knight, target);
+        const pair = `knight (${knight}), target (${target})`;
+        const { printed, steps } = runWithSteps(`${typed}x\n`);
+        const search = readSteps(readSearch(printed, typed), steps);
+        searchedEvents(knight, target).forEach((expected, step) => {
+          const events = codeSteps.eventsOf(search, step, at);
+          assert.deepEqual(events.map(({ lines, values, tries }) => ({ lines, values, tries })),
+            expected.map(({ kind, values, tries }) => ({ lines: linesOf[kind], values, tries })),
+            `${pair}, step ${step}`);
+          for (const event of expected) {
+            const shown = codeSteps.partialStep(search, step, event.tries);
+            assert.deepEqual({ queue: shown.queue, counts: shown.counts },
+              { queue: event.queue, counts: event.counts },
+              `${pair}, step ${step}, ${event.tries} tries`);
+          }
+        });
+      }
+    });
+  }
 });

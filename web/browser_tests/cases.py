@@ -146,3 +146,47 @@ def assert_board_empty(shown, says):
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
     assert (shown["text"], shown["note"]) == (says, "")
+
+
+def find_route_in_the_file():
+    """findRoute as src/route_search.cpp has it: its lines from its head to its closing brace,
+    each (number, text), and the line of each event of the search, found by what the line does."""
+    file = (CASES.parents[1] / "src" / "route_search.cpp").read_text().split("\n")
+    first = next(at for at, line in enumerate(file) if line.startswith("void findRoute("))
+    last = file.index("}", first)
+    lines = [(first + at + 1, text) for at, text in enumerate(file[first:last + 1])]
+
+    def line_of(part):
+        found = [number for number, text in lines if part in text]
+        assert len(found) == 1, f"findRoute has {len(found)} lines with {part}"
+        return found[0]
+    at = {"start": line_of("queue.push(startX, startY)"), "loop": line_of("while ("),
+          "take": line_of("queue.pop()"), "off": line_of("!isOnBoard(nextX)"),
+          "already": line_of("!= UNVISITED"),
+          "reached": [line_of("= distance;"), line_of("queue.push(nextX, nextY)"),
+                      line_of("predecessorGrid[nextX]")]}
+    return lines, at
+
+
+def searched_events(search, at):
+    """Each step of SEARCH line by line: for each event, the lines lit, the values the program
+    holds once they have run ("" where it has set none in the take), and the tries shown."""
+    empty = dict.fromkeys(("square", "distance", "slot", "nextX", "nextY"), "")
+    steps = []
+    for shown in search.steps:
+        if shown["taken"] is None:
+            events = [([at["start"]], empty, 0)]
+        else:
+            taken = shown["taken"]
+            square = "({} ; {})".format(*taken)
+            distance = shown["counts"][taken] + 1
+            events = [([at["take"]], dict(empty, square=square), 0)]
+            for slot, _, to, outcome in shown["tries"]:
+                next_x, next_y = to.split()
+                lines = at["reached"] if outcome == "reached" else [at[outcome]]
+                events.append((lines, {"square": square, "distance": str(distance),
+                                       "slot": slot, "nextX": next_x, "nextY": next_y},
+                               int(slot) + 1))
+        steps.append(events)
+    steps[-1].append(([at["loop"]], empty, len(search.steps[-1]["tries"])))
+    return steps

@@ -28,6 +28,9 @@ CONTROLS = {
     "play": "step-play",
     "step on": "step-forward",
     "last step": "step-last",
+    "line back": "line-back",
+    "line on": "line-forward",
+    "show code": "show-code",
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",
@@ -237,6 +240,27 @@ return {width: document.documentElement.scrollWidth, window: [innerWidth, innerH
     document.querySelector('.terminal-pane').clientWidth]};
 """
 
+# The code view: each line's number, its text and whether it is dimmed as a hook's or lit (and
+# marked in the margin), the values beside it, and the tries the board shows.
+CODE_VIEW = """
+const lines = Array.from(document.querySelectorAll('#code [data-line]'), (line) => {
+  const mark = getComputedStyle(line.querySelector('.line-number'), '::before').content;
+  return [Number(line.dataset.line), line.querySelector('code').textContent,
+    line.classList.contains('hook'), line.getAttribute('aria-current') === 'true',
+    mark !== 'none' && mark !== 'normal' && mark !== '""'];
+});
+const code = document.getElementById('code');
+return {lines,
+  values: Object.fromEntries(Array.from(document.querySelectorAll('#variables [data-name]'),
+    (at) => [at.dataset.name, at.querySelector('dd').textContent])),
+  tries: document.getElementById('board').dataset.try,
+  shown: !document.getElementById('code-pane').hidden,
+  terminalShown: document.getElementById('terminal').getClientRects().length > 0,
+  font: parseFloat(getComputedStyle(code).fontSize),
+  sideways: code.scrollWidth > code.clientWidth,
+  note: document.querySelector('.code-note').textContent};
+"""
+
 # Where the parts of the search stand in the window, and their fonts, with arguments[0] true
 # after the board is scrolled to the window's top, as a user scrolls to it.
 PARTS = """
@@ -250,7 +274,8 @@ const box = (selector) => {
 const font = (selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize);
 return {window: [innerWidth, innerHeight], scrolled: scrollY,
   parts: {board: box('#board'), buttons: box('#step-controls'), queue: box('#queue'),
-    words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries')},
+    words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries'),
+    code: box('#code'), values: box('#variables')},
   fonts: {terminal: font('#terminal .xterm-rows'), words: font('#board-text'),
     note: font('#board-note'), queue: font('#queue'), tries: font('#tries')}};
 """
@@ -556,6 +581,9 @@ class Page:
 
     def layout(self):
         return self.driver.execute_script(LAYOUT)
+
+    def code_view(self):
+        return self.driver.execute_script(CODE_VIEW)
 
     def parts(self, scrolled_to_the_board=False):
         """Where the board, its step buttons, the queue, the step's words, the terminal and the
