@@ -10,18 +10,20 @@ set -euo pipefail
     "${KNIGHT_ROUTE_STEPS_PROGRAM:?the native knight-route-steps}" \
     "${KNIGHT_ROUTE_WEB_BUILD:?the package-web build folder}"
 
-node --test .
-
-# Stryker links the copy's node_modules to this folder's own: the browser tests and the dialogue
-# cases they type are taken from there, unchanged.
+# Stryker links the copy's node_modules to this folder's own: the browser tests, the dialogue
+# cases they type and the search's source are taken from there, unchanged.
 web=$(dirname "$(readlink -f node_modules)")
+KNIGHT_ROUTE_SEARCH_SOURCE=$web/../src/route_search.cpp node --test .
+
 page=$(mktemp -d)
 trap 'rm -rf "$page"' EXIT
 xterm=node_modules/@xterm/xterm
 cp page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" "$page/"
 cmake "-DINPUT=index.html.in" "-DOUTPUT=$page/index.html" -DNODE=node \
     "-DGEOMETRY=$PWD/board_geometry.js" -P page_html.cmake
-parts="printed_search.js;board_words.js;board_geometry.js;board.js;terminal.js;main.js"
+# findRoute's code as the build read it, from the build folder: Stryker's copy has no src/.
+parts="printed_search.js;board_words.js;board_geometry.js"
+parts+=";$KNIGHT_ROUTE_WEB_BUILD/web/find_route_code.js;code_steps.js;board.js;terminal.js;main.js"
 cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
     "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;$parts" -P join.cmake
 # The browser tests but Lighthouse, which checks no behaviour, to their first failure.

@@ -724,11 +724,13 @@ describe("what the page handed on, squared with the output", () => {
   });
 });
 
-// findRoute as the test reads src/route_search.cpp itself: its lines from its head to its closing
-// brace, each [number, text], and the line of each event, found by what the line does.
+// findRoute as the test reads src/route_search.cpp itself (or the file that
+// KNIGHT_ROUTE_SEARCH_SOURCE names, for a copy of this folder alone): its lines from its head to
+// its closing brace, each [number, text], and the line of each event, found by what the line does.
 function findRouteInTheFile() {
-  const file = fs.readFileSync(path.join(__dirname, "..", "src", "route_search.cpp"), "utf8")
-    .split("\n");
+  const source = process.env.KNIGHT_ROUTE_SEARCH_SOURCE ??
+    path.join(__dirname, "..", "src", "route_search.cpp");
+  const file = fs.readFileSync(source, "utf8").split("\n");
   const first = file.indexOf(file.find((line) => line.startsWith("void findRoute(")));
   const last = file.indexOf("}", first);
   const lines = file.slice(first, last + 1).map((text, at) => [first + at + 1, text]);
