@@ -1,7 +1,8 @@
 """A link to a search and a step: the page types the link's four numbers for the program as a
-user types them, and shows the step once the table is printed; the address then follows the
-step shown. The link is outside input: anything but four whole numbers of at most three
-characters each, and a step, is typed not at all, and the page says why."""
+user types them, and shows the step once the table is printed, with a number of its tries where
+the link gives one; the address then follows the step shown. The link is outside input: anything
+but four whole numbers of at most three characters each, a step and its tries, is typed not at
+all, and the page says why."""
 
 import pytest
 
@@ -36,6 +37,8 @@ def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
     pytest.param("#knight=<img src=x onerror=alert(1)>&target=3,0", id="markup as typed"),
     pytest.param("#knight=0,0&target=3,0&step=-1", id="a step below 0"),
     pytest.param("#knight=0,0&target=3,0&at=1", id="a field of no link"),
+    pytest.param("#knight=0,0&target=3,0&step=5&try=9", id="nine tries"),
+    pytest.param("#knight=0,0&target=3,0&try=3", id="tries without a step"),
     pytest.param("#junk", id="junk"),
 ])
 def test_link_of_another_form_types_nothing_and_says_why(page, fragment):
@@ -51,6 +54,18 @@ def test_link_of_another_form_types_nothing_and_says_why(page, fragment):
     # The dialogue is the user's as usual.
     page.answer((1, 2, 1, 2))
     assert page.transcript() == cases.expected("same_square_1_2")
+
+
+def test_link_to_a_try_shows_the_step_with_its_first_tries_and_follows_each_line(page):
+    page.open_link("#knight=0,0&target=3,0&step=5&try=3")
+    page.wait_for(lambda: page.board()["step"] == "5", "the link's step on the board")
+    assert page.code_view()["tries"] == "3"
+    assert page.address()[0] == "#knight=0,0&target=3,0&step=5&try=3"
+    page.click("show code")
+    page.click("line on")
+    assert page.address()[0] == "#knight=0,0&target=3,0&step=5&try=4"
+    page.click("step on")
+    assert page.address()[0] == "#knight=0,0&target=3,0&step=6"
 
 
 def test_address_follows_the_step_shown_without_adding_to_the_history(page):
