@@ -50,6 +50,19 @@ step_folder() {
     echo "$folder"
 }
 
+# The web page built by the package-web workflow, and the tools that its browser tests take: the
+# terminal and the checkers at the versions that web/package-lock.json pins (not StrykerJS, which
+# only a person runs), Debian's Chromium, its driver and Selenium. Prints the path of its .zip.
+built_page_zip() {
+    need_packages g++ cmake ninja-build python3 emscripten node-acorn chromium chromium-driver \
+        python3-selenium python3-pytest python3-pytest-xdist unzip >&2
+    command -v npm >/dev/null || need_packages npm >&2
+    (cd web && npm ci --omit=optional --no-audit --no-fund) >&2
+    cmake --workflow --preset package-web >&2
+    local tree=build/package-web
+    echo "$tree/$(cpack_setting "$tree" CPACK_PACKAGE_FILE_NAME).zip"
+}
+
 # A setting of a build folder's CPack configuration: cpack_setting FOLDER NAME.
 cpack_setting() {
     sed -n "s/^set($2 \"\\(.*\\)\")\$/\\1/p" "$1/CPackConfig.cmake"
