@@ -258,6 +258,10 @@ return {lines,
   terminalShown: document.getElementById('terminal').getClientRects().length > 0,
   font: parseFloat(getComputedStyle(code).fontSize),
   sideways: code.scrollWidth > code.clientWidth,
+  // The lines that take more than one row: wrapped, for want of width.
+  wrapped: Array.from(code.querySelectorAll('li'), (line) => [Number(line.dataset.line),
+    line.getBoundingClientRect().height / parseFloat(getComputedStyle(code).lineHeight)])
+    .filter(([, rows]) => rows > 1.5).map(([number]) => number),
   note: document.querySelector('.code-note').textContent};
 """
 

@@ -37,6 +37,12 @@ def with_a_route_on_the_board(page):
     page.type_dialogue((0, 0, 3, 3))
 
 
+def with_the_code_lit(page):
+    with_a_route_on_the_board(page)
+    page.click("show code")
+    page.click("line on")
+
+
 def at_the_programs_end(page):
     with_a_route_on_the_board(page)
     page.type_line("q")
@@ -47,7 +53,7 @@ def after_a_rejected_input(page):
     page.type_dialogue((0, 4, 3, 3))
 
 
-@pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board,
+@pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board, with_the_code_lit,
                                     at_the_programs_end, after_a_rejected_input],
                          ids=lambda moment: moment.__name__.replace("_", " "))
 def test_axe_finds_nothing(page, moment):

@@ -125,7 +125,8 @@ def test_code_and_values_stand_with_the_board(browser_at, size, scrolled, font):
     assert not outside and (scrolled or seen["scrolled"] == 0), f"{outside} outside: {seen}"
     view = page.code_view()
     assert view["font"] >= font, f"the code in {view['font']} px"
-    assert not view["sideways"], "a line of the code is cut off or scrolled sideways"
+    assert not view["sideways"] and not view["wrapped"], \
+        f"lines of the code cut off, scrolled sideways or wrapped: {view['wrapped']}"
 
 
 def test_phone_shows_the_code_below_the_board(browser_at):
