@@ -25,7 +25,7 @@ cmake "-DINPUT=index.html.in" "-DOUTPUT=$page/index.html" -DNODE=node \
 parts="printed_search.js;board_words.js;board_geometry.js"
 parts+=";$KNIGHT_ROUTE_WEB_BUILD/web/find_route_code.js;code_steps.js;board.js;terminal.js;main.js"
 cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
-    "-DPARTS=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js;$parts" -P join.cmake
+    "-DGLUE=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js" "-DPARTS=$parts" -P join.cmake
 # The browser tests but Lighthouse, which checks no behaviour, to their first failure.
 /usr/bin/python3 -m pytest "$web/browser_tests" --page "$page" -m "not lighthouse" -x -q \
     -p no:cacheprovider
