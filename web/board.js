@@ -365,21 +365,20 @@ function createStepControls(buttons, pace, places, show) {
   for (const [id, to] of Object.entries(moves)) {
     buttons[id].addEventListener("click", () => go(to));
   }
-  const keys = { ArrowRight: moves["step-forward"], PageDown: moves["step-forward"],
-    ArrowLeft: moves["step-back"], PageUp: moves["step-back"], Home: moves["step-first"],
-    End: moves["step-last"] };
-  const shiftKeys = { ArrowRight: moves["line-forward"], ArrowLeft: moves["line-back"] };
+  // Each key does what its button does, and nothing where its button is disabled.
+  const keys = { ArrowRight: "step-forward", PageDown: "step-forward", ArrowLeft: "step-back",
+    PageUp: "step-back", Home: "step-first", End: "step-last" };
+  const shiftKeys = { ArrowRight: "line-forward", ArrowLeft: "line-back" };
   document.addEventListener("keydown", (event) => {
-    const to = (event.shiftKey ? shiftKeys : keys)[event.key];
+    const id = (event.shiftKey ? shiftKeys : keys)[event.key];
     const at = event.target;
-    if (to === undefined || shown.search === null || event.altKey || event.ctrlKey ||
+    if (id === undefined || shown.search === null || event.altKey || event.ctrlKey ||
         event.metaKey || at.closest?.("#terminal, select, input, textarea, [role='grid']")) {
       return;
     }
     event.preventDefault(); // the page does not scroll as well
-    const id = Object.keys(moves).find((name) => moves[name] === to);
     if (!buttons[id].disabled) {
-      go(to);
+      go(moves[id]);
     }
   });
 
