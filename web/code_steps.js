@@ -12,26 +12,26 @@
 const codeSteps = (() => {
   const TRIES = 8;
 
-  // The events of step STEP of SEARCH, in order: { tries, lines, values, stop }, TRIES the number
-  // of the take's tries shown once the event is.
+  // The events of step STEP of SEARCH, in order: { tries, lines, values }, TRIES the number of
+  // the take's tries shown once the event is.
   function eventsOf(search, step, at) {
     const shown = search.steps[step];
     const events = [];
     if (shown.taken === null) {
-      events.push({ tries: 0, lines: [at.start], values: {}, stop: false });
+      events.push({ tries: 0, lines: [at.start], values: {} });
     } else {
       const square = shown.taken;
       const distance = shown.counts[square[0]][square[1]] + 1;
-      events.push({ tries: 0, lines: [at.take], values: { square }, stop: false });
+      events.push({ tries: 0, lines: [at.take], values: { square } });
       shown.tries.forEach((move, slot) => {
         const lines = { off: [at.off], already: [at.already],
           reached: [at.count, at.queue, at.predecessor] }[move.outcome];
-        events.push({ tries: slot + 1, lines, stop: false,
+        events.push({ tries: slot + 1, lines,
           values: { square, distance, slot, nextX: move.to[0], nextY: move.to[1] } });
       });
     }
     if (step === search.steps.length - 1) {
-      events.push({ tries: shown.tries.length, lines: [at.loop], values: {}, stop: true });
+      events.push({ tries: shown.tries.length, lines: [at.loop], values: {} });
     }
     return events;
   }

@@ -63,8 +63,8 @@ if (typeof module === "object" && module.exports) {
     const [source, output] = process.argv.slice(2);
     try {
       const code = readFindRoute(fs.readFileSync(source, "utf8"));
-      fs.writeFileSync(output, "// findRoute as src/route_search.cpp has it, written by the page's build.\n" +
-        `const findRouteCode = ${JSON.stringify(code)};\n`);
+      fs.writeFileSync(output, "// findRoute as src/route_search.cpp has it, written by the " +
+        `page's build.\nconst findRouteCode = ${JSON.stringify(code)};\n`);
     } catch (error) {
       process.stderr.write(`${source}: ${error.message}\n`);
       process.exit(1);

@@ -4,8 +4,9 @@
 //
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, has the four numbers
 // typed for the program as a user types them, and the step shown once the table is printed, with
-// &try=M only its first M tries (line by line); the address then follows the step shown. While the program waits for a square's x, a square picked
-// on the board is typed for it, its x and its y.
+// &try=M only its first M tries (line by line); the address then follows the step shown. While
+// the program waits for a square's x, a square picked on the board is typed for it, its x and
+// its y.
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.

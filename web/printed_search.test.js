@@ -425,8 +425,9 @@ describe("the search's steps for every pair of squares", () => {
             `${distances[taken[0]][taken[1]]}, `;
           assert.ok(words.startsWith(start), `${pair}: step ${step} in words: ${words}`);
           const reachedNow = tries.filter((move) => move.outcome === "reached");
-          assert.ok(words.includes(`tries: ${reachedNow.length} square` +
-            `${reachedNow.length === 1 ? "" : "s"} reached now`), `${pair}: step ${step}: ${words}`);
+          const reachedWords = `${reachedNow.length} square${reachedNow.length === 1 ? "" : "s"}`;
+          assert.ok(words.includes(`tries: ${reachedWords} reached now`),
+            `${pair}: step ${step}: ${words}`);
           const joined = reachedNow.length === 0 ? "None joined."
             : `Joined at its back: ${inList(names(reachedNow.map((move) => move.to)))}.`;
           assert.ok(queueWords.startsWith(`Taken from its front: ${names([taken])[0]}. ${joined}`),
@@ -763,9 +764,8 @@ describe("findRoute's code as the page's build reads it", () => {
     ["no findRoute", (text) => text.replace("void findRoute(", "void findWay("), /findRoute\(/],
     ["the take gone", (text) => text.replace("const Position square = queue.pop();", ""),
       /0 lines that match .*queue\\\.pop/],
-    ["the edge checked twice", (text) => text.replace("if (!isOnBoard(nextX) || !isOnBoard(nextY)) {",
-      "if (!isOnBoard(nextX) || !isOnBoard(nextY)) {\nif (!isOnBoard(nextX) || !isOnBoard(nextY)) {"),
-    /2 lines that match/],
+    ["the edge checked twice", (text) => text.replace(/^.*!isOnBoard\(nextX\).*$/m,
+      (line) => `${line}\n${line}`), /2 lines that match/],
   ];
   for (const [fault, change, said] of changed) {
     test(`a source with ${fault} is refused`, () => {

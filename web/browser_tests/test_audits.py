@@ -53,8 +53,9 @@ def after_a_rejected_input(page):
     page.type_dialogue((0, 4, 3, 3))
 
 
-@pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board, with_the_code_lit,
-                                    at_the_programs_end, after_a_rejected_input],
+@pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board,
+                                    with_the_code_lit, at_the_programs_end,
+                                    after_a_rejected_input],
                          ids=lambda moment: moment.__name__.replace("_", " "))
 def test_axe_finds_nothing(page, moment):
     assert AXE.is_file(), f"{AXE} is missing: run `npm ci` in {WEB}"
