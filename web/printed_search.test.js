@@ -26,9 +26,21 @@ const RUN_LIMIT_MS = 5000;
 // Once one run has not ended within its limit, every later one fails at once, saying so, so that
 // a program that never ends fails the tests by this message instead of by the runner's timeout.
 let stuck = null;
+// What each program printed for each input, once it had run to its end: the program is the same
+// for every test, and what it prints depends on its input alone, so each pair of squares runs
+// once for all the tests that read it (half of the runs, which the sanitizers' builds slow most).
+const printedFor = new Map();
 
 function runProgram(program, name, input) {
   assert.ok(program, `${name} must name the native program`);
+  const key = `${program}\0${input}`;
+  if (!printedFor.has(key)) {
+    printedFor.set(key, spawnProgram(program, input));
+  }
+  return printedFor.get(key);
+}
+
+function spawnProgram(program, input) {
   if (stuck !== null) {
     assert.fail(stuck);
   }
