@@ -572,8 +572,10 @@ function createCodeView(code, variables) {
         .map((name) => `${name} ${written(event.values[name])}`);
       const range = event.lines.length === 1 ? `line ${event.lines[0]}`
         : `lines ${event.lines[0]} to ${event.lines[event.lines.length - 1]}`;
-      return `In findRoute, ${range}${set.length === 0 ? ", no value set yet in a take"
-        : `: ${set.join(", ")}`}.`;
+      const none = event.lines[0] === findRouteCode.at.loop
+        ? "the loop's condition no longer holds, and the search ends"
+        : "the knight's square queued, before the first take";
+      return `In findRoute, ${range}: ${set.length === 0 ? none : set.join(", ")}.`;
     },
   };
 }
