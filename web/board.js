@@ -588,7 +588,7 @@ function createCodeView(code, variables) {
 // SHOWN(null) the empty board.
 function createBoard(elements, shown) {
   const { layerInWords, routeInWords, stepInWords, stopInWords, whyThisRoute } = boardWords;
-  const { eventsOf, partialStep } = codeSteps;
+  const { eventAfter, eventsOf, partialStep } = codeSteps;
   const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
   const { svg, text, note } = elements;
   drawHeatLegend(elements.legend);
@@ -600,7 +600,7 @@ function createBoard(elements, shown) {
   let events = []; // the events of each step of the search
   let place = { step: 0, event: 0 };
   const places = {
-    whole: (step) => (search.steps[step].taken === null ? 0 : codeSteps.TRIES),
+    whole: (step) => eventAfter(search, step),
     count: (step) => events[step].length,
   };
   const controls = createStepControls(elements.buttons, elements.pace, places, (at) => show(at));
@@ -699,8 +699,8 @@ function createBoard(elements, shown) {
     // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries.
     showStep(step, shownTries = null) {
       if (search !== null) {
-        show({ step, event: shownTries === null ? places.whole(Math.min(last(), step))
-          : shownTries });
+        const at = Math.min(last(), step);
+        show({ step: at, event: eventAfter(search, at, shownTries ?? undefined) });
       }
     },
     // Draws the place shown afresh, as after the code view is shown or hidden.

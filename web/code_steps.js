@@ -36,6 +36,13 @@ const codeSteps = (() => {
     return events;
   }
 
+  // The index among eventsOf(SEARCH, STEP) of the event once the take's first TRIES tries are
+  // made (all of them where TRIES is left out): the take is event 0, its k-th try event k; step 0
+  // has the one event.
+  function eventAfter(search, step, tries = TRIES) {
+    return search.steps[step].taken === null ? 0 : tries;
+  }
+
   // Step STEP of SEARCH as it stood with only its first TRIES tries made: the square taken, those
   // tries, the queue, the squares that joined it, the counts and the tree.
   function partialStep(search, step, tries) {
@@ -57,7 +64,7 @@ const codeSteps = (() => {
       counts, tree: before.tree.concat(reached.map((move) => [whole.taken, move.to])) };
   }
 
-  return { TRIES, eventsOf, partialStep };
+  return { TRIES, eventsOf, eventAfter, partialStep };
 })();
 
 if (typeof module === "object" && module.exports) {
