@@ -51,13 +51,13 @@ step_folder() {
 }
 
 # The web page built by the package-web workflow, and the tools that its browser tests take: the
-# terminal and the checkers at the versions that web/package-lock.json pins (not StrykerJS, which
-# only a person runs), Debian's Chromium, its driver and Selenium. Prints the path of its .zip.
+# terminal, the bundler and the checkers at the versions that web/package-lock.json pins, Debian's
+# Chromium, its driver and Selenium. Prints the path of its .zip.
 built_page_zip() {
     need_packages g++ cmake ninja-build python3 emscripten node-acorn chromium chromium-driver \
         python3-selenium python3-pytest python3-pytest-xdist unzip >&2
     command -v npm >/dev/null || need_packages npm >&2
-    (cd web && npm ci --omit=optional --no-audit --no-fund) >&2
+    (cd web && npm ci --no-audit --no-fund) >&2
     cmake --workflow --preset package-web >&2
     local tree=build/package-web
     echo "$tree/$(cpack_setting "$tree" CPACK_PACKAGE_FILE_NAME).zip"

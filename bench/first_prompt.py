@@ -61,8 +61,9 @@ FLOOR_PAGE = """<!DOCTYPE html>
 <body><div id="terminal"></div></body>
 </html>
 """
-# The page's terminal, as terminal.js makes it, writing the first prompt.
+# The page's terminal, as screen.js makes it, writing the first prompt.
 FLOOR_SCRIPT = """
+import { Terminal } from "@xterm/xterm";
 const terminal = new Terminal({ cols: 40, rows: 24, scrollback: 100, convertEol: true,
   cursorBlink: false, fontFamily: "monospace", fontSize: 15, screenReaderMode: true,
   theme: { background: "#ffffff", foreground: "#000000", cursor: "#000000" } });
@@ -71,13 +72,22 @@ terminal.write(%s);
 """ % json.dumps(FIRST_PROMPT)
 
 
+# Bundles the script on standard input as the page's build bundles the page (web/bundle.js), into
+# the file named, with xterm.js from web/node_modules.
+BUNDLE = """
+import { build } from "esbuild";
+const contents = await new Response(process.stdin).text();
+await build({ stdin: { contents, resolveDir: process.argv[1] }, outfile: process.argv[2],
+  bundle: true, format: "esm", minify: true, legalComments: "none", logLevel: "warning" });
+"""
+
+
 def make_floor(folder):
-    """The floor page in FOLDER: xterm.js's module build joined with the script that uses it, by
-    the page's own build step, web/join.cmake."""
-    (folder / "terminal.js").write_text(FLOOR_SCRIPT)
-    subprocess.run(["cmake", f"-DOUTPUT={folder / 'floor.js'}",
-                    f"-DXTERM={XTERM / 'lib' / 'xterm.mjs'}", f"-DPARTS={folder / 'terminal.js'}",
-                    "-P", str(SOURCE / "web" / "join.cmake")], check=True)
+    """The floor page in FOLDER: xterm.js with the script that uses it, bundled by esbuild as the
+    page is."""
+    subprocess.run(["node", "--input-type=module", "-e", BUNDLE, str(SOURCE / "web"),
+                    str(folder / "floor.js")], input=FLOOR_SCRIPT, text=True, check=True,
+                   cwd=SOURCE / "web")
     (folder / "xterm.css").write_text((XTERM / "css" / "xterm.css").read_text())
     (folder / "index.html").write_text(FLOOR_PAGE)
 

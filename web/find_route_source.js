@@ -6,8 +6,9 @@
 //
 //   node find_route_source.js src/route_search.cpp find_route_code.js
 //
-// writes `const findRouteCode = {...};` for the page's script, which joins it in.
-"use strict";
+// writes the module `export const findRouteCode = {...};`, which the page's code view imports.
+import fs from "node:fs";
+import { fileURLToPath } from "node:url";
 
 // The lines that report the search's steps to the page are the page's, not the search's.
 const HOOK = /\bsearch_steps::/;
@@ -33,7 +34,7 @@ const LINES = {
 // FIND_ROUTE's lines, from its head to its closing brace, in SOURCE, the text of
 // src/route_search.cpp: { lines: [[number, text, isHook]], at: { name: number } }. Throws,
 // saying what it missed, where the source is not as the page reads it.
-function readFindRoute(source) {
+export function readFindRoute(source) {
   const all = source.split("\n");
   const head = all.findIndex((line) => /^void findRoute\(/.test(line));
   if (head < 0) {
@@ -56,18 +57,15 @@ function readFindRoute(source) {
   return { lines, at };
 }
 
-if (typeof module === "object" && module.exports) {
-  module.exports = { readFindRoute };
-  if (require.main === module) {
-    const fs = require("node:fs");
-    const [source, output] = process.argv.slice(2);
-    try {
-      const code = readFindRoute(fs.readFileSync(source, "utf8"));
-      fs.writeFileSync(output, "// findRoute as src/route_search.cpp has it, written by the " +
-        `page's build.\nconst findRouteCode = ${JSON.stringify(code)};\n`);
-    } catch (error) {
-      process.stderr.write(`${source}: ${error.message}\n`);
-      process.exit(1);
-    }
+// Run by the build, not imported by a test.
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [source, output] = process.argv.slice(2);
+  try {
+    const code = readFindRoute(fs.readFileSync(source, "utf8"));
+    fs.writeFileSync(output, "// findRoute as src/route_search.cpp has it, written by the " +
+      `page's build.\nexport const findRouteCode = ${JSON.stringify(code)};\n`);
+  } catch (error) {
+    process.stderr.write(`${source}: ${error.message}\n`);
+    process.exit(1);
   }
 }

@@ -1,16 +1,24 @@
-// The page's main: it wires each run of the program to the terminal (terminal.js) and to the
-// board (board.js), which shows what the run printed, as printed_search.js reads it. Znovu ends a
-// running program where it stands and starts afresh, with the focus in the terminal.
-//
-// A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, has the four numbers
-// typed for the program as a user types them, and the step shown once the table is printed, with
-// &try=M only its first M tries (line by line); the address then follows the step shown. While
-// the program waits for a square's x, a square picked on the board is typed for it, its x and
-// its y.
+// The page's main: it makes the page's parts and wires them. Each run of the program
+// (program_run.js) writes to the terminal's screen (screen.js), and what is typed there reaches
+// it through the line discipline (line_discipline.js); after each change the search pane
+// (search_pane.js) shows what the run printed, as printed_search.js and search_steps.js read it,
+// and the link (link.js) follows the step shown. A link's numbers are typed for the program, and
+// while the program waits for a square's x, a square picked on the board is typed for it, its x
+// and its y. Znovu ends a running program where it stands and starts afresh, with the focus in
+// the terminal.
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.
-"use strict";
+import { createCodeToggle } from "./code_view.js";
+import { findRouteCode } from "built:find_route_code.js";
+import { createLineDiscipline } from "./line_discipline.js";
+import { createLinkPart } from "./link.js";
+import { readSearch } from "./printed_search.js";
+import { SQUARE_PROMPTS } from "./program_texts.js";
+import { startProgram } from "./program_run.js";
+import { createScreen } from "./screen.js";
+import { createSearchPane } from "./search_pane.js";
+import { readSteps } from "./search_steps.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.
@@ -29,40 +37,9 @@ function inTurn(...steps) {
   }
 }
 
-// The link's numbers to type, and its step (null where it names none), from the address's
-// FRAGMENT; null where it names no search; { refused: true } where it is not a link of that form.
-// The link is outside input: only four whole numbers of at most three characters each, and a
-// step of at most three digits, are ever taken from it.
-function readLink(fragment) {
-  const fields = new URLSearchParams(fragment.replace(/^#/, ""));
-  const names = [...fields.keys()];
-  if (names.length === 0) {
-    return null;
-  }
-  const squares = ["knight", "target"].map((name) => fields.getAll(name));
-  const numbers = squares.every((values) => values.length === 1)
-    ? squares.flatMap(([values]) => values.split(",")) : [];
-  const steps = fields.getAll("step");
-  const tries = fields.getAll("try");
-  if (!names.every((name) => ["knight", "target", "step", "try"].includes(name)) ||
-      numbers.length !== 4 ||
-      !numbers.every((number) => number.length <= 3 && /^[+-]?[0-9]+$/.test(number)) ||
-      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
-      tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made))) {
-    return { refused: true };
-  }
-  return { numbers, step: steps.length === 1 ? Number(steps[0]) : null,
-    tries: tries.length === 1 ? Number(tries[0]) : null };
-}
+const byId = (id) => document.getElementById(id);
 
-// The link to STEP of SEARCH, with its first TRIES tries where that is not null.
-function linkTo(search, step, tries) {
-  return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
-    (tries === null ? "" : `&try=${tries}`);
-}
-
-function boardElements() {
-  const byId = (id) => document.getElementById(id);
+function searchElements() {
   return {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
     note: byId("board-note"), queue: byId("queue"), queueTaken: byId("queue-taken"),
@@ -77,30 +54,38 @@ function boardElements() {
 
 // The terminal is made once the scripts have run, so that no one task holds up the page long.
 function setUpPage() {
-  const screen = createScreen(document.getElementById("terminal"));
-  const restart = document.getElementById("restart");
-  const copyLink = document.getElementById("copy-link");
-  const copySaid = document.getElementById("copy-said");
+  const screen = createScreen(byId("terminal"));
+  const restart = byId("restart");
   const compiled = compiledProgram();
-  const SQUARE_PROMPTS = ["Zadej x souradnici kone: ", "Zadej x souradnici cile: "];
+  const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
+    said: byId("link-said") });
   let run = null;
-  let board = null; // made once the first prompt is on the screen
-  let drawn = ""; // what the board was last shown of the run, so that a repeat draws nothing new
+  let pane = null; // made once the first prompt is on the screen
+  let drawn = ""; // what the pane was last shown of the run, so that a repeat draws nothing new
   let toType = []; // lines to type for the program, each when it next waits for input
   let linkStep = null; // the step that the link asks for, once the table is printed
   let linkTries = null; // and the tries of it
   const discipline = createLineDiscipline(screen, () => run);
 
-  // After every line handed on and everything written, the board reads the run afresh.
-  function showBoard() {
-    if (board === null || run.printed === drawn) {
+  // findRoute's code in the terminal's place, or the terminal: the one gives way to the other.
+  const code = createCodeToggle(byId("show-code"), document.querySelector(".panes"),
+    byId("code-pane"), (shown) => {
+      pane.redraw();
+      if (!shown) {
+        screen.fitFont(); // the window may have changed while the terminal was hidden
+      }
+    });
+
+  // After every line handed on and everything written, the pane reads the run afresh.
+  function showSearch() {
+    if (pane === null || run.printed === drawn) {
       return;
     }
     drawn = run.printed;
-    const read = printedSearch.readSearch(run.printed, run.handedOn);
-    board.show(read.status === "table" ? printedSearch.readSteps(read, run.steps) : read);
+    const read = readSearch(run.printed, run.handedOn);
+    pane.show(read.status === "table" ? readSteps(read, run.steps) : read);
     if (read.status === "table" && linkStep !== null) {
-      board.showStep(linkStep, linkTries);
+      pane.showStep(linkStep, linkTries);
       linkStep = null;
     }
   }
@@ -109,10 +94,10 @@ function setUpPage() {
   function awaitSquare(waiting) {
     const awaited = waiting && toType.length === 0 && discipline.isEmpty() &&
       SQUARE_PROMPTS.some((prompt) => run.printed.endsWith(prompt));
-    board?.pickSquares(awaited ? (x, y) => {
+    pane?.pickSquares(awaited ? (x, y) => {
       if (discipline.isEmpty()) {
         toType.push(String(x), String(y));
-        board.pickSquares(null);
+        pane.pickSquares(null);
       }
     } : null);
   }
@@ -122,7 +107,7 @@ function setUpPage() {
       write: (bytes) => screen.write(bytes),
       changed() {
         awaitSquare(false);
-        showBoard();
+        showSearch();
       },
       waiting() {
         if (toType.length > 0) {
@@ -137,32 +122,6 @@ function setUpPage() {
     });
   }
 
-  // The address follows the step shown, without an entry in the browser's history for each.
-  function followStep(search, step, tries) {
-    copyLink.disabled = search === null;
-    showCode.disabled = search === null;
-    copySaid.textContent = "";
-    if (search !== null) {
-      history.replaceState(null, "", linkTo(search, step, tries));
-    }
-  }
-
-  // findRoute's code beside the board, or the terminal: the one gives way to the other.
-  const showCode = document.getElementById("show-code");
-  showCode.addEventListener("click", () => {
-    const shown = showCode.getAttribute("aria-pressed") !== "true";
-    showCode.setAttribute("aria-pressed", String(shown));
-    showCode.textContent = shown ? "Show the terminal" : "Show findRoute's code";
-    document.querySelector(".panes").classList.toggle("code-shown", shown);
-    document.getElementById("code-pane").hidden = !shown;
-    board.redraw();
-  });
-  copyLink.addEventListener("click", () => {
-    navigator.clipboard.writeText(location.href).then(
-      () => { copySaid.textContent = "Copied."; },
-      () => { copySaid.textContent = "Not copied: copy the address from the browser's bar."; });
-  });
-
   // Znovu, at any time: a running program is ended where it stands, its screen cleared, and a
   // new one started, with the focus in the terminal.
   restart.addEventListener("click", () => {
@@ -172,8 +131,8 @@ function setUpPage() {
     toType = [];
     linkStep = null;
     linkTries = null;
-    history.replaceState(null, "", location.pathname + location.search); // no search to link to
-    board?.clear();
+    link.forget();
+    pane?.clear();
     drawn = "";
     start();
     screen.focus();
@@ -185,15 +144,11 @@ function setUpPage() {
     },
   };
 
-  const link = readLink(location.hash);
-  if (link?.refused) {
-    document.getElementById("link-said").textContent = "The link was not followed: it gives " +
-      "the knight and the target as four whole numbers of at most three characters each, as " +
-      "in #knight=0,0&target=3,0&step=5, and nothing else. Type the numbers here instead.";
-  } else if (link !== null) {
-    toType = link.numbers.slice();
-    linkStep = link.step;
-    linkTries = link.tries;
+  const opened = link.opened();
+  if (opened !== null) {
+    toType = opened.numbers.slice();
+    linkStep = opened.step;
+    linkTries = opened.tries;
   }
 
   // The program first: its WebAssembly compiles while the terminal opens, which keeps what
@@ -205,8 +160,11 @@ function setUpPage() {
     restart.disabled = false;
     screen.focus();
   }, () => {
-    board = createBoard(boardElements(), followStep);
-    showBoard();
+    pane = createSearchPane(searchElements(), findRouteCode, code.isShown, (view) => {
+      link.draw(view);
+      code.enable(view.search !== null);
+    });
+    showSearch();
   });
 }
 

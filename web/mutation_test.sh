@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What StrykerJS (stryker.config.json) runs for each mutant of the page's scripts, in its copy of
-# this folder: the node tests, then the browser test on a page whose page.js is joined from the
-# copy's scripts, with the program from a package-web build. It exits non-zero when a test
+# this folder: the node tests, then the browser test on a page whose page.js is bundled from the
+# copy's modules, with the program and findRoute's code from a package-web build. It exits non-zero when a test
 # fails, which kills the mutant.
 #
 #   KNIGHT_ROUTE_PROGRAM=… KNIGHT_ROUTE_STEPS_PROGRAM=… KNIGHT_ROUTE_WEB_BUILD=build/package-web
@@ -21,11 +21,9 @@ xterm=node_modules/@xterm/xterm
 cp page.css "$xterm/css/xterm.css" "$KNIGHT_ROUTE_WEB_BUILD/knight-route.wasm" "$page/"
 cmake "-DINPUT=index.html.in" "-DOUTPUT=$page/index.html" -DNODE=node \
     "-DGEOMETRY=$PWD/board_geometry.js" -P page_html.cmake
-# findRoute's code as the build read it, from the build folder: Stryker's copy has no src/.
-parts="printed_search.js;board_words.js;board_geometry.js"
-parts+=";$KNIGHT_ROUTE_WEB_BUILD/web/find_route_code.js;code_steps.js;board.js;terminal.js;main.js"
-cmake "-DOUTPUT=$page/page.js" "-DXTERM=$xterm/lib/xterm.mjs" \
-    "-DGLUE=$KNIGHT_ROUTE_WEB_BUILD/knight-route.js" "-DPARTS=$parts" -P join.cmake
+# The program's glue and findRoute's code as the build wrote them: Stryker's copy has no src/.
+node bundle.js "$KNIGHT_ROUTE_WEB_BUILD/knight-route.js" \
+    "$KNIGHT_ROUTE_WEB_BUILD/web/find_route_code.js" "$page/page.js"
 # The browser tests but Lighthouse, which checks no behaviour, to their first failure.
 /usr/bin/python3 -m pytest "$web/browser_tests" --page "$page" -m "not lighthouse" -x -q \
     -p no:cacheprovider

@@ -1,14 +1,15 @@
 # Writes the page's index.html from index.html.in with what is computed, not kept by hand: the
 # SHA-256 of the script in the page's head, by which the page's Content-Security-Policy lets that
-# script run, and the board's view box, from the board's one set of sizes (board_geometry.js),
-# so that the page keeps the board's room before its script has drawn it.
+# script run, and the view boxes of the board and of its legend, from the board's one set of
+# sizes (board_geometry.js), so that the page keeps the board's room before its script has drawn
+# it.
 #
 #   cmake -DINPUT=index.html.in -DOUTPUT=index.html -DNODE=node -DGEOMETRY=board_geometry.js \
 #       -P page_html.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${INPUT}" page)
-foreach(placeholder IN ITEMS @HEAD_SCRIPT_HASH@ @BOARD_VIEW_BOX@)
+foreach(placeholder IN ITEMS @HEAD_SCRIPT_HASH@ @BOARD_VIEW_BOX@ @LEGEND_VIEW_BOX@)
     string(FIND "${page}" "${placeholder}" at)
     if(at LESS 0)
         message(FATAL_ERROR "${INPUT} has no ${placeholder} to fill in")
@@ -50,12 +51,17 @@ foreach(at RANGE 0 60 6)
 endforeach()
 string(APPEND hash "=")
 
-execute_process(COMMAND "${NODE}" -e "process.stdout.write(require(process.argv[1]).VIEW_BOX)"
-    "${GEOMETRY}" OUTPUT_VARIABLE view_box RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT view_box MATCHES "^0 0 [0-9]+ [0-9]+$")
-    message(FATAL_ERROR "${GEOMETRY} gives no view box for the board: ${status} ${view_box}")
+execute_process(COMMAND "${NODE}" --input-type=module -e [[
+const geometry = await import(process.argv[1]);
+process.stdout.write(`${geometry.VIEW_BOX};${geometry.LEGEND_VIEW_BOX}`);
+]] "${GEOMETRY}" OUTPUT_VARIABLE view_boxes RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT view_boxes MATCHES "^0 0 [0-9]+ [0-9]+;0 0 [0-9]+ [0-9]+$")
+    message(FATAL_ERROR "${GEOMETRY} gives no view boxes for the board: ${status} ${view_boxes}")
 endif()
+list(GET view_boxes 0 view_box)
+list(GET view_boxes 1 legend_view_box)
 
 string(REPLACE "@HEAD_SCRIPT_HASH@" "${hash}" page "${page}")
 string(REPLACE "@BOARD_VIEW_BOX@" "${view_box}" page "${page}")
+string(REPLACE "@LEGEND_VIEW_BOX@" "${legend_view_box}" page "${page}")
 file(WRITE "${OUTPUT}" "${page}")

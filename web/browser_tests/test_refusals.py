@@ -9,7 +9,8 @@ import pytest
 
 import cases
 
-# Run before the page's scripts: the program's import named IMPORT is handed on changed by
+# Run before the page's scripts: the program's import that calls the page's IMPORT (a name that
+# the page gives the program's module, which no minifier renames) is handed on changed by
 # CHANGE(use), which may read and write the instance's memory.
 CHANGE_AN_IMPORT = """
 const instantiate = WebAssembly.instantiate;
@@ -17,7 +18,7 @@ let memory = null;
 WebAssembly.instantiate = function (module, imports) {
   for (const group of Object.values(imports ?? {})) {
     for (const [name, use] of Object.entries(group)) {
-      if (typeof use === 'function' && use.name === IMPORT) {
+      if (typeof use === 'function' && String(use).includes(IMPORT)) {
         group[name] = CHANGE(use);
         window.importChanged = true;
       }
@@ -31,11 +32,11 @@ WebAssembly.instantiate = function (module, imports) {
 """
 
 CHANGED_RUNS = [pytest.param(*row[1:], id=row[0]) for row in (
-    ("the second step lost", "knight_route_show_step", """(use) => {
+    ("the second step lost", "knightRouteShowStep", """(use) => {
        let steps = 0;
        return (...step) => { steps += 1; if (steps !== 2) use(...step); };
      }""", '"queued 2 1" stands where the search\'s stop at the target belongs'),
-    ("a route line misprinted", "knight_route_show_output", """(use) => (text, size) => {
+    ("a route line misprinted", "knightRouteShowOutput", """(use) => (text, size) => {
        const bytes = new Uint8Array(memory.buffer, text, size);
        const at = String.fromCharCode(...bytes).indexOf('Jdi na pole');
        if (at >= 0) { bytes[at + 'Jdi na '.length] = 'P'.charCodeAt(0); }

@@ -1,0 +1,233 @@
+// The board's words, as a user reads them, on the searches of the tests' own breadth-first
+// search: each sentence of a step, the queue, the route, the layers, the tries and the code view.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import * as boardWords from "./board_words.js";
+import { SQUARES, named, searchFor, searched, trueDistances } from "./testing/search.js";
+
+// The search for what was TYPED, "X Y X Y".
+function searchOf(typed) {
+  const numbers = typed.split(" ").map(Number);
+  return searchFor(numbers.slice(0, 2), numbers.slice(2, 4));
+}
+
+const inList = (list) => (list.length === 1 ? list[0]
+  : `${list.slice(0, -1).join(", ")} and ${list[list.length - 1]}`);
+
+describe("each step and the queue in words, for every pair of squares", () => {
+  // Each step's words name the square taken with its count and how many of its tries reached a
+  // square; the queue's words, the squares that joined it, and at the end those left in it.
+  for (const knight of SQUARES) {
+    test(`knight on (${knight})`, () => {
+      const distances = trueDistances(knight);
+      for (const target of SQUARES) {
+        const pair = `knight (${knight}), target (${target})`;
+        const search = searchFor(knight, target);
+        const last = search.steps.length - 1;
+        search.steps.forEach(({ taken, tries, queue }, step) => {
+          const words = boardWords.stepInWords(search, step);
+          const queueWords = boardWords.queueInWords(search.steps[step], step === last);
+          if (step === last) {
+            assert.ok(queueWords.endsWith(queue.length === 0 ? "stopped with the queue empty."
+              : `stopped with ${inList(queue.map(named))} left in the queue.`),
+            `${pair}: the queue's words at the end: ${queueWords}`);
+          }
+          if (step === 0) {
+            assert.equal(words.split(":")[0], `Step 0 of ${last}`, pair);
+            return;
+          }
+          const start = `Step ${step} of ${last}: ${named(taken)}, count ` +
+            `${distances[taken[0]][taken[1]]}, `;
+          assert.ok(words.startsWith(start), `${pair}: step ${step} in words: ${words}`);
+          const reachedNow = tries.filter((move) => move.outcome === "reached");
+          const reachedWords = `${reachedNow.length} square${reachedNow.length === 1 ? "" : "s"}`;
+          assert.ok(words.includes(`tries: ${reachedWords} reached now`),
+            `${pair}: step ${step}: ${words}`);
+          assert.equal(words.endsWith("so the search stops."), step === last, `${pair}: ${words}`);
+          const joined = reachedNow.length === 0 ? "None joined."
+            : `Joined at its back: ${inList(reachedNow.map((move) => named(move.to)))}.`;
+          assert.ok(queueWords.startsWith(`Taken from its front: ${named(taken)}. ${joined}`),
+            `${pair}: the queue's words at step ${step}: ${queueWords}`);
+        });
+      }
+    });
+  }
+});
+
+describe("a step shown with only its first tries", () => {
+  const search = searchOf("0 0 3 3");
+  const cases = [
+    [0, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the queue."],
+    [1, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the queue; its first try: 0 " +
+      "squares reached now and 1 off the board."],
+    [4, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the queue; its first 4 tries: " +
+      "3 squares reached now and 1 off the board."],
+  ];
+  for (const [made, words] of cases) {
+    test(`${made} tries`, () => {
+      const whole = search.steps[2];
+      const shown = { ...whole, tries: whole.tries.slice(0, made) };
+      assert.equal(boardWords.stepInWords(search, 2, shown), words);
+    });
+  }
+});
+
+describe("why the route came in where it did, and what else has the target's count", () => {
+  const cases = [
+    ["0 0 3 3", /\(1 ; 2\) has count 1 too.*through \(2 ; 1\)/],
+    ["0 0 2 1", /No other square.*from \(0 ; 0\)/],
+    ["0 1 1 1", /^\(3 ; 0\) and \(3 ; 2\) have count 2.*\(0 ; 3\).*and \(3 ; 2\) were still/],
+    // (0 ; 1) and (1 ; 0) have count 3 too, but no move leads from them to the target.
+    ["0 0 1 1", /\(2 ; 3\) has count 3 too.*through \(3 ; 2\)/],
+    ["3 3 0 0", /\(2 ; 1\) has count 1 too.*through \(1 ; 2\)/],
+    ["1 2 1 2", /knight stands on the target/],
+  ];
+  for (const [typed, words] of cases) {
+    test(`whyThisRoute for ${typed}`, () => {
+      assert.match(boardWords.whyThisRoute(searchOf(typed)), words);
+    });
+  }
+  // Each: what was typed, and the other squares with the target's count that the note names.
+  const others = [
+    ["0 0 0 0", []], ["0 0 1 1", ["(2 ; 2)"]], ["0 0 3 3", ["(0 ; 2)", "(1 ; 3)"]],
+    ["0 0 3 0", ["(0 ; 3)"]], ["3 3 0 0", ["(2 ; 0)", "(3 ; 1)"]], ["0 0 2 1", ["(1 ; 2)"]],
+    ["1 2 1 2", []],
+  ];
+  for (const [typed, named] of others) {
+    test(`stopInWords for ${typed}`, () => {
+      const search = searchOf(typed);
+      const note = boardWords.stopInWords(search);
+      if (named.length === 0) {
+        assert.equal(note, null);
+        return;
+      }
+      for (const other of named) {
+        assert.ok(note.includes(other), `${other} in ${note}`);
+      }
+      assert.equal(note.match(/\(\d ; \d\)/g).length, named.length + 1, note);
+      const before = search.route[search.route.length - 2];
+      assert.ok(note.includes(`moves of (${before[0]} ; ${before[1]})`), note);
+    });
+  }
+});
+
+describe("the board's words, as a user reads them", () => {
+  // Each: what was typed, the function, its argument beyond the search, and the words.
+  const cases = [
+    ["0 0 2 1", "routeInWords", null,
+      "Route in 1 move: from the knight on (0 ; 0) to the target on (2 ; 1)."],
+    ["1 2 1 2", "routeInWords", null,
+      "The knight already stands on the target, (1 ; 2): no move."],
+    ["0 0 3 0", "layerInWords", 0,
+      "Shown: count 0, the knight alone (layer 0 of 5), 1 of 16 squares reached."],
+    ["0 0 3 0", "routeInWords", null, "Route in 5 moves: from the knight on (0 ; 0) to " +
+      "(2 ; 1), then to (1 ; 3), then to (0 ; 1), then to (2 ; 2), then to the target on (3 ; 0)."],
+    ["0 0 3 0", "layerInWords", 1,
+      "Shown: counts 0 to 1 (layer 1 of 5), 3 of 16 squares reached."],
+    ["0 0 3 0", "layerInWords", 3,
+      "Shown: counts 0 to 3 (layer 3 of 5), 12 of 16 squares reached."],
+    ["0 0 3 0", "stopInWords", null, "Besides the target, (0 ; 3) has count 5 too. The search " +
+      "looks at the target only before it takes the next square, so it tried all eight moves " +
+      "of (2 ; 2) first, and every square it reached keeps its count."],
+    ["0 0 2 0", "stopInWords", null, "Besides the target, (0 ; 2), (1 ; 3), (3 ; 1) and " +
+      "(3 ; 3) have count 2 too. The search looks at the target only before it takes the next " +
+      "square, so it tried all eight moves of (1 ; 2) first, and every square it reached keeps " +
+      "its count."],
+    ["1 2 1 2", "stopInWords", null, null],
+    ["3 3 1 1", "stopInWords", null, null], // no other square has the target's count, 4
+    ["0 0 3 3", "whyThisRoute", null, "(1 ; 2) has count 1 too, one move from the target: an " +
+      "equally short way in. The route comes through (2 ; 1) because the search took it from " +
+      "the queue first, and a square keeps the count and the predecessor it was given first. " +
+      "(1 ; 2) was still in the queue when the search stopped."],
+    ["1 2 1 2", "whyThisRoute", null,
+      "The knight stands on the target: the search took no square and made no move."],
+    ["0 0 2 1", "whyThisRoute", null, "No other square one move from the target had count 0: " +
+      "the only shortest way in is from (0 ; 0)."],
+    ["0 0 0 2", "whyThisRoute", null, "No other square one move from the target had count 1: " +
+      "the only shortest way in is from (2 ; 1)."],
+    ["0 0 3 3", "stepInWords", 0, "Step 0 of 2: the knight's square (0 ; 0) has count 0 and " +
+      "stands alone in the queue."],
+    ["0 0 3 3", "stepInWords", 1, "Step 1 of 2: (0 ; 0), count 0, taken from the front of the " +
+      "queue; its eight tries: 2 squares reached now and 6 off the board."],
+    ["0 0 3 3", "stepInWords", 2, "Step 2 of 2: (2 ; 1), count 1, taken from the front of the " +
+      "queue; its eight tries: 3 squares reached now, 1 reached already and 4 off the board. " +
+      "The target has its count, so the search stops."],
+    ["0 0 1 2", "stepInWords", 1, "Step 1 of 1: (0 ; 0), count 0, taken from the front of the " +
+      "queue; its eight tries: 2 squares reached now and 6 off the board. The target has its " +
+      "count, so the search stops."],
+    ["0 0 3 3", "queueInWords", 0, "The knight's square joins the queue."],
+    ["0 0 3 3", "queueInWords", 1, "Taken from its front: (0 ; 0). Joined at its back: (2 ; 1) " +
+      "and (1 ; 2)."],
+    ["0 0 3 3", "queueInWords", 2, "Taken from its front: (2 ; 1). Joined at its back: (3 ; 3), " +
+      "(1 ; 3) and (0 ; 2). The search stopped with (1 ; 2), (3 ; 3), (1 ; 3) and (0 ; 2) left " +
+      "in the queue."],
+    ["1 2 1 2", "queueInWords", 0, "The knight's square joins the queue. The search stopped " +
+      "with (1 ; 2) left in the queue."],
+  ];
+  for (const [typed, words, argument, expected] of cases) {
+    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
+      const search = searchOf(typed);
+      assert.equal(words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
+        argument === search.steps.length - 1) : boardWords[words](search, argument), expected);
+    });
+  }
+});
+
+describe("the table of tries, as a user reads it", () => {
+  test("each try's move, square and outcome, slot by slot", () => {
+    const search = searchOf("0 0 3 3");
+    const rows = search.steps[2].tries.map((move) => [move.slot, boardWords.moveInWords(move),
+      boardWords.tryInWords(move)]);
+    assert.deepEqual(rows, [
+      [0, "+2 +1", "off the board"],
+      [1, "+1 +2", "reached now, count 2, queued"],
+      [2, "-1 +2", "reached now, count 2, queued"],
+      [3, "-2 +1", "reached now, count 2, queued"],
+      [4, "-2 -1", "already reached, count 0"],
+      [5, "-1 -2", "off the board"],
+      [6, "+1 -2", "off the board"],
+      [7, "+2 -1", "off the board"],
+    ]);
+  });
+});
+
+describe("the code view's line in words, at each event of a take", () => {
+  const at = { start: 48, loop: 52, take: 53, off: 61, already: 65, count: 69, queue: 70,
+    predecessor: 71 };
+  const linesOf = { start: [at.start], take: [at.take], off: [at.off], already: [at.already],
+    reached: [at.count, at.queue, at.predecessor], stop: [at.loop] };
+  const { steps } = searched([0, 0], [3, 3]);
+  const events = steps.flatMap((step) => step.events);
+  const expected = [
+    "In findRoute, line 48: the knight's square queued, before the first take.",
+    "In findRoute, line 53: square (0 ; 0).",
+    "In findRoute, line 61: square (0 ; 0), distance 1, slot 0, nextX 2, nextY 1.",
+  ];
+  test("the knight queued, the take, and the first try", () => {
+    assert.deepEqual(events.slice(0, 3).map((event) => boardWords.eventInWords(
+      { lines: linesOf[event.kind], values: event.values }, at.loop)), [
+      expected[0], expected[1],
+      "In findRoute, lines 69 to 71: square (0 ; 0), distance 1, slot 0, nextX 2, nextY 1.",
+    ]);
+  });
+  test("every event names its lines, and every value that is set, in findRoute's order", () => {
+    for (const event of events) {
+      const lines = linesOf[event.kind];
+      const words = boardWords.eventInWords({ lines, values: event.values }, at.loop);
+      const range = lines.length === 1 ? `line ${lines[0]}` : `lines ${lines[0]} to ${lines[2]}`;
+      assert.ok(words.startsWith(`In findRoute, ${range}: `), words);
+      const set = boardWords.VALUE_NAMES.filter((name) => name in event.values);
+      const said = set.map((name) => `${name} ${boardWords.valueInWords(event.values[name])}`);
+      if (event.kind === "stop") {
+        assert.ok(words.endsWith("the loop's condition no longer holds, and the search ends."));
+      } else if (event.kind !== "start") {
+        assert.ok(words.endsWith(`${said.join(", ")}.`), words);
+      }
+    }
+  });
+  test("a value: a square as the program writes it, a number, nothing where none is set", () => {
+    assert.deepEqual([[1, 3], 0, 7, undefined].map(boardWords.valueInWords),
+      ["(1 ; 3)", "0", "7", ""]);
+  });
+});

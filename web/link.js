@@ -1,0 +1,81 @@
+// A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
+// the step's first M tries: its four numbers are typed for the program as a user types them, and
+// the step is shown once the table is printed; the address then follows the step shown, without
+// an entry in the browser's history for each. A link of another form is refused, saying why, and
+// the dialogue is the user's. The link is outside input: only four whole numbers of at most three
+// characters each, a step of at most three digits and a try from 0 to 8 are ever taken from it.
+
+const FIELDS = ["knight", "target", "step", "try"];
+const NUMBER = /^[+-]?[0-9]+$/;
+export const REFUSED = "The link was not followed: it gives the knight and the target as four " +
+  "whole numbers of at most three characters each, as in #knight=0,0&target=3,0&step=5, and " +
+  "nothing else. Type the numbers here instead.";
+
+// The two numbers of a square's field, or null where it does not hold two.
+function squareField(values) {
+  if (values.length !== 1) {
+    return null;
+  }
+  const numbers = values[0].split(",");
+  return numbers.length === 2 && numbers.every((number) => number.length <= 3 &&
+    NUMBER.test(number)) ? numbers : null;
+}
+
+// The link's numbers to type, and its step and tries (null where it names none), from the
+// address's FRAGMENT; null where it names no search; { refused: true } where it is not a link of
+// that form.
+export function readLink(fragment) {
+  const fields = new URLSearchParams(fragment.replace(/^#/, ""));
+  const names = [...fields.keys()];
+  if (names.length === 0) {
+    return null;
+  }
+  const squares = ["knight", "target"].map((name) => squareField(fields.getAll(name)));
+  const steps = fields.getAll("step");
+  const tries = fields.getAll("try");
+  if (!names.every((name) => FIELDS.includes(name)) || squares.includes(null) ||
+      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
+      tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made))) {
+    return { refused: true };
+  }
+  return { numbers: squares.flat(), step: steps.length === 1 ? Number(steps[0]) : null,
+    tries: tries.length === 1 ? Number(tries[0]) : null };
+}
+
+// The link to STEP of SEARCH, with its first TRIES tries where that is not null.
+export function linkTo(search, step, tries) {
+  return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
+    (tries === null ? "" : `&try=${tries}`);
+}
+
+// The page's side of its links: the address that follows the view shown, the button that copies
+// it and what it said, and what a refused link says (SAID).
+export function createLinkPart({ copy, copySaid, said }) {
+  copy.addEventListener("click", () => {
+    navigator.clipboard.writeText(location.href).then(
+      () => { copySaid.textContent = "Copied."; },
+      () => { copySaid.textContent = "Not copied: copy the address from the browser's bar."; });
+  });
+  return {
+    // The link that the page was opened with, or null; a refused one says so.
+    opened() {
+      const link = readLink(location.hash);
+      if (link?.refused) {
+        said.textContent = REFUSED;
+        return null;
+      }
+      return link;
+    },
+    draw(view) {
+      copy.disabled = view.search === null;
+      copySaid.textContent = "";
+      if (view.search !== null) {
+        history.replaceState(null, "", linkTo(view.search, view.step, view.tries));
+      }
+    },
+    // No search to link to, as after Znovu.
+    forget() {
+      history.replaceState(null, "", location.pathname + location.search);
+    },
+  };
+}

@@ -1,0 +1,73 @@
+// A link's fields read at their edges, and the link the page writes for a step.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { linkTo, readLink } from "./link.js";
+
+const followed = (numbers, step = null, tries = null) => ({ numbers, step, tries });
+const REFUSED = { refused: true };
+
+describe("a link read", () => {
+  // Each: the address's fragment, and what the page takes from it.
+  const cases = [
+    ["", null],
+    ["#", null],
+    ["#knight=0,0&target=3,3", followed(["0", "0", "3", "3"])],
+    ["knight=0,0&target=3,3", followed(["0", "0", "3", "3"])],
+    ["#target=3,3&knight=0,1", followed(["0", "1", "3", "3"])],
+    ["#knight=0,0&target=3,0&step=5", followed(["0", "0", "3", "0"], 5)],
+    ["#knight=0,0&target=3,0&step=0", followed(["0", "0", "3", "0"], 0)],
+    ["#knight=0,0&target=3,0&step=999", followed(["0", "0", "3", "0"], 999)],
+    ["#knight=0,0&target=3,0&step=007", followed(["0", "0", "3", "0"], 7)],
+    ["#knight=0,0&target=3,0&step=1&try=0", followed(["0", "0", "3", "0"], 1, 0)],
+    ["#knight=0,0&target=3,0&step=1&try=8", followed(["0", "0", "3", "0"], 1, 8)],
+    // The program says what it makes of numbers off the board, or of three characters.
+    ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
+    ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
+    // Not of the form.
+    ["#knight=0,0,3&target=0", REFUSED],
+    ["#knight=0&target=0,3,3", REFUSED],
+    ["#knight=0,0&target=3", REFUSED],
+    ["#knight=0,0&target=3,3,3", REFUSED],
+    ["#knight=0,0", REFUSED],
+    ["#target=3,3", REFUSED],
+    ["#knight=0,0&target=3,3&knight=1,1", REFUSED],
+    ["#knight=0,0&target=3,", REFUSED],
+    ["#knight=,0&target=3,3", REFUSED],
+    ["#knight=0,0&target=3,3&step=", REFUSED],
+    ["#knight=0000,0&target=3,3", REFUSED],
+    ["#knight=0,0&target=3,+333", REFUSED],
+    ["#knight=0,0&target=3,x", REFUSED],
+    ["#knight=0,0&target=3,+3", REFUSED], // a plus in a query is a space
+    ["#knight=0,0&target=3,3.0", REFUSED],
+    ["#knight=0,0&target=3,<b>3</b>", REFUSED],
+    ["#knight=0,0&target=3,3&step=1000", REFUSED],
+    ["#knight=0,0&target=3,3&step=-1", REFUSED],
+    ["#knight=0,0&target=3,3&step=1&step=2", REFUSED],
+    ["#knight=0,0&target=3,3&try=1", REFUSED],
+    ["#knight=0,0&target=3,3&step=1&try=9", REFUSED],
+    ["#knight=0,0&target=3,3&step=1&try=-1", REFUSED],
+    ["#knight=0,0&target=3,3&step=1&try=1&try=2", REFUSED],
+    ["#knight=0,0&target=3,3&play=1", REFUSED],
+    ["#junk", REFUSED],
+  ];
+  for (const [fragment, expected] of cases) {
+    test(JSON.stringify(fragment), () => {
+      assert.deepEqual(readLink(fragment), expected);
+    });
+  }
+});
+
+describe("the link the page writes", () => {
+  const search = { knight: [0, 1], target: [3, 2] };
+  test("a whole step, and a step with its first tries", () => {
+    assert.equal(linkTo(search, 4, null), "#knight=0,1&target=3,2&step=4");
+    assert.equal(linkTo(search, 4, 0), "#knight=0,1&target=3,2&step=4&try=0");
+  });
+  test("is read back as the same search and step", () => {
+    for (const tries of [null, 0, 3]) {
+      assert.deepEqual(readLink(linkTo(search, 12, tries)), followed(["0", "1", "3", "2"], 12,
+        tries));
+    }
+  });
+});

@@ -1,0 +1,125 @@
+// The page's terminal screen: xterm.js, its font fitted to its room, and what goes onto it in
+// turn, so that an edit can look at where the cursor and the characters stand. The line
+// discipline (line_discipline.js) echoes and edits what is typed on it; the program's run
+// (program_run.js) writes to it. When the program ends, it says so in a line of its own, with the
+// exit status.
+import { Terminal } from "@xterm/xterm";
+
+// Room for the dialogue's longest line (34 characters) and what is typed after a prompt; few
+// enough columns for a phone's width at a font size that can still be read.
+export const COLUMNS = 40;
+
+// The terminal on the page, in CONTAINER: xterm.js, with everything written to it in turn, and its
+// font fitted to the width that the page gives it.
+export function createScreen(container) {
+  const SMALLEST_FONT = 8;
+  // The rows that the page's style keeps room for, and the largest font that room holds: fewer
+  // rows on a narrow screen, so that a phone shows the cursor's line and the board at once, and a
+  // larger font on a projector.
+  const styled = (name) => Number.parseInt(getComputedStyle(container).getPropertyValue(name), 10);
+  const rows = styled("--terminal-rows");
+  // What xterm.js gives screen readers, in the page's language.
+  Terminal.strings.promptLabel = "Vstup terminalu";
+  Terminal.strings.tooMuchOutput =
+    "Prilis mnoho vystupu k precteni; projdete radky terminalu sami";
+  const terminal = new Terminal({
+    cols: COLUMNS,
+    rows,
+    scrollback: 100, // a dialogue is a few dozen lines
+    convertEol: true, // the program ends its lines with LF alone
+    cursorBlink: false,
+    fontFamily: "monospace",
+    fontSize: styled("--terminal-largest-font"),
+    screenReaderMode: true, // what is on the screen is text in the page, to read or read aloud
+    theme: { background: "#ffffff", foreground: "#000000", cursor: "#000000",
+             selectionBackground: "#b0c4de" },
+  });
+
+  // The largest font at which the terminal's columns fit the width the page gives it, from the
+  // width at the font it has: the columns' width grows with the font size. Only a change of
+  // the room refits it.
+  let fittedRoom = null;
+  function fitFont() {
+    const screen = container.querySelector(".xterm-screen");
+    const room = container.parentElement.clientWidth;
+    // Not opened yet, it fits itself once it is; hidden (the code in its place), it has no room
+    // to measure, and is fitted again when it is shown; or nothing to do.
+    if (screen === null || room === 0 || room === fittedRoom) {
+      return;
+    }
+    fittedRoom = room;
+    const perPixel = screen.getBoundingClientRect().width / terminal.options.fontSize;
+    const largest = styled("--terminal-largest-font");
+    const size = Math.max(SMALLEST_FONT, Math.min(largest, Math.floor(room / perPixel)));
+    if (terminal.options.fontSize !== size) {
+      terminal.options.fontSize = size;
+    }
+  }
+  window.addEventListener("resize", fitFont);
+  // A tap gives the terminal the focus, so that a phone opens its keyboard.
+  container.addEventListener("click", () => terminal.focus());
+
+  // Everything goes to the screen in turn, each once the one before it is drawn into the
+  // terminal's buffer, so that an edit can look at where the cursor and the characters stand.
+  // Each step returns what to write when its turn comes.
+  let queue = Promise.resolve();
+  let echoed = null; // the character echoed last, until the cursor's place after it is known
+  function cursor() {
+    const buffer = terminal.buffer.active;
+    return { row: buffer.baseY + buffer.cursorY, column: buffer.cursorX };
+  }
+
+  return {
+    terminal,
+    inOrder(step) {
+      queue = queue.then(() => new Promise((drawn) => {
+        if (echoed !== null) {
+          echoed.end = cursor();
+          echoed = null;
+        }
+        terminal.write(step(), drawn);
+      }));
+    },
+    write(data) {
+      this.inOrder(() => data);
+    },
+    // Echoes TYPED's character in its turn, noting where the cursor stood before it and after it.
+    echo(typed) {
+      this.inOrder(() => {
+        typed.start = cursor();
+        echoed = typed;
+        return typed.character;
+      });
+    },
+    cursor,
+    // Moves the cursor to a row of the buffer and a column; a row that has scrolled out of
+    // sight is as far up as the cursor goes.
+    moveTo({ row, column }) {
+      const onScreen = Math.max(0, row - terminal.buffer.active.baseY);
+      return `\x1b[${onScreen + 1};${column + 1}H`;
+    },
+    // How many columns the character before COLUMN of ROW takes: 2 where it is wide, whose
+    // second column holds nothing of its own.
+    widthBefore({ row, column }) {
+      const cell = terminal.buffer.active.getLine(row)?.getCell(column - 1);
+      return cell && cell.getWidth() === 0 ? 2 : 1;
+    },
+    writeEndLine(status) {
+      this.inOrder(() => `${cursor().column > 0 ? "\r\n" : ""}Konec programu, navratovy kod ` +
+        `${status}\r\n`);
+    },
+    reset() {
+      this.inOrder(() => {
+        terminal.reset();
+        return "";
+      });
+    },
+    open() {
+      terminal.open(container);
+    },
+    fitFont,
+    focus() {
+      terminal.focus();
+    },
+  };
+}

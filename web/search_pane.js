@@ -1,0 +1,137 @@
+// The search pane: the program's own search, one step at a time, beside the terminal. Step 0 is
+// the knight alone in the queue, and the pane opens there once the program has printed its
+// table; step k is the k-th square taken from the queue; within a step, an event is one line of
+// findRoute (code_steps.js). The place shown is kept here alone; each change makes its view
+// (step_view.js), which every part draws: the board, the queue, the tries, the step's words, the
+// step buttons and the code view. Every step can be taken back.
+//
+// The page's readers (its tests among them) find what is shown in these data attributes, and
+// nowhere else:
+//   #board[data-step]        the step shown, from 0; [data-steps] the last step; [data-try] the
+//                            tries of the step shown; [data-layer] the layer L whose step is
+//                            shown (the squares with counts up to L are exactly those reached),
+//                            else empty; all empty while there is no table
+//   [data-square="X Y"]      each square; data-count (its count in the table), data-reached (by
+//                            the step shown) and data-mark once drawn; data-taken="true" on the
+//                            square taken at the step; data-next="true" on the queue's front
+//                            while the search goes on; data-also-from on the target: the other
+//                            equally short ways in, "X Y;X Y", each of which has
+//                            data-also-in="true" at the last step
+//   .try-move                each try of the step: data-slot, data-from, data-to, data-outcome
+//                            (reached, already or off)
+//   .tree-move               each reached square but the knight's: data-from (its predecessor)
+//                            and data-to (the square it lies in)
+//   .route-move              each arrow of the route at the last step: data-from, data-to and
+//                            data-order (1 from the knight)
+//   #queue > [data-square]   the queue after the step, front first, each with data-count
+//   #tries tr[data-slot]     the tries of the square taken, in slot order, with data-outcome
+//   #code [data-line]        each line of findRoute; the lit ones aria-current="true"
+//   #variables [data-name]   each value that the program holds at the lit line
+import { createBoardDrawing } from "./board_drawing.js";
+import { drawHeatLegend } from "./board_svg.js";
+import { eventAfter } from "./code_steps.js";
+import { createCodeView } from "./code_view.js";
+import { createQueueList } from "./queue_list.js";
+import { createSquarePicker } from "./square_picker.js";
+import { createStepControls } from "./step_controls.js";
+import { createStepText } from "./step_text.js";
+import { emptyView, searchEvents, viewOf } from "./step_view.js";
+import { createTriesTable } from "./tries_table.js";
+
+const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
+
+// ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
+// stepControls, pace, picker, code, variables and buttons by id; CODE is findRoute's code as the
+// build read it; CODESHOWN() whether the code is on the page. SHOWN(view) is told each view
+// drawn.
+export function createSearchPane(elements, code, codeShown, shown) {
+  drawHeatLegend(elements.legend);
+  const controls = createStepControls(elements.buttons, elements.pace, (place) => show(place));
+  const parts = [
+    createBoardDrawing(elements.svg),
+    createQueueList(elements.queue, elements.queueTaken),
+    createTriesTable(elements.tries),
+    createStepText(elements.text, elements.note, code.at.loop),
+    controls,
+    createCodeView(elements.code, elements.variables, code.lines),
+  ];
+  const picker = createSquarePicker(elements.picker);
+  let search = null; // what is shown: a search with its steps, or null
+  let events = []; // the events of each step of the search
+  let view = emptyView(BEFORE_TABLE);
+
+  function draw() {
+    for (const part of parts) {
+      part.draw(view);
+    }
+    shown(view);
+  }
+
+  function show(place) {
+    if (search !== null) {
+      view = viewOf(search, events, place, codeShown());
+      draw();
+    }
+  }
+
+  // The empty board, saying WORDS.
+  function empty(words) {
+    controls.stopPlaying();
+    picker.forget();
+    search = null;
+    events = [];
+    view = emptyView(words);
+    draw();
+  }
+
+  const pane = {
+    // Shows what a run of the program READ says (readSearch's result, with readSteps's where
+    // there is a table): a search from its step 0, the board and its step buttons brought into
+    // the window where they are not all in it (on a phone, the terminal is above); anything else,
+    // the empty board with a word on why. A run still pending leaves an empty board as it is.
+    show(read) {
+      if (read.status === "pending" && search === null) {
+        return;
+      }
+      if (read.status !== "table") {
+        empty(read.status === "rejected"
+          ? "The input was rejected: no search, so the board stays empty."
+          : read.status === "unreadable" ? `The board cannot show this run: ${read.reason}.`
+            : BEFORE_TABLE);
+        return;
+      }
+      controls.stopPlaying();
+      picker.forget();
+      search = read;
+      events = searchEvents(search, code.at);
+      show({ step: 0, event: 0 });
+      const { svg, stepControls } = elements;
+      if (svg.getBoundingClientRect().top < 0 ||
+          stepControls.getBoundingClientRect().bottom > window.innerHeight) {
+        svg.scrollIntoView({ block: "start" });
+      }
+    },
+    clear() {
+      empty(BEFORE_TABLE);
+    },
+    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries.
+    showStep(step, tries = null) {
+      if (search !== null) {
+        const at = Math.min(search.steps.length - 1, step);
+        show({ step: at, event: eventAfter(search, at, tries ?? undefined) });
+      }
+    },
+    // Draws the place shown afresh, as after the code view is shown or hidden.
+    redraw() {
+      if (search !== null) {
+        show(view);
+      }
+    },
+    // While a square is awaited, PICK(x, y) takes each square picked; null ends that.
+    pickSquares(pick) {
+      picker.await(pick);
+    },
+  };
+  pane.clear();
+  return pane;
+}

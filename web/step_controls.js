@@ -1,0 +1,91 @@
+// The buttons that step the board and play its steps, and the keys that do the same. Each button
+// moves from the view shown to a place that step_view.js works out (MOVES), and play takes one
+// step on at the pace chosen (seconds a step, read afresh at each step) until the last. The keys
+// work wherever the focus is but in the terminal, a field that takes arrows itself (the pace),
+// and the squares while they are picked; with Shift, the arrows take one line.
+import { MOVES, enabledMoves, wholeStep } from "./step_view.js";
+
+// A button that a key has just disabled would drop the focus to the page: it moves on to the
+// button that steps the other way.
+const OPPOSITE = { "step-back": "step-forward", "step-forward": "step-back",
+  "step-first": "step-last", "step-last": "step-first", "line-back": "line-forward",
+  "line-forward": "line-back", "layer-back": "layer-forward", "layer-forward": "layer-back" };
+// Each key presses the button it names, and does nothing where that button is disabled.
+const KEYS = { ArrowRight: "step-forward", PageDown: "step-forward", ArrowLeft: "step-back",
+  PageUp: "step-back", Home: "step-first", End: "step-last" };
+const SHIFT_KEYS = { ArrowRight: "line-forward", ArrowLeft: "line-back" };
+// Where the keys are not the board's.
+const OWN_KEYS = "#terminal, select, input, textarea, [role='grid']";
+
+// BUTTONS by id and PACE, the pace's <select>; SHOW(place) shows a place of the search.
+export function createStepControls(buttons, pace, show) {
+  let timer = null;
+  let shown = { search: null };
+  const play = buttons["step-play"];
+
+  function stopPlaying() {
+    if (timer !== null) {
+      clearTimeout(timer);
+      timer = null;
+    }
+  }
+
+  function go(id) {
+    stopPlaying();
+    if (shown.search !== null) {
+      show(MOVES[id](shown));
+    }
+  }
+
+  for (const id of Object.keys(MOVES)) {
+    buttons[id].addEventListener("click", () => go(id));
+  }
+  document.addEventListener("keydown", (event) => {
+    const id = (event.shiftKey ? SHIFT_KEYS : KEYS)[event.key];
+    if (id === undefined || shown.search === null || event.altKey || event.ctrlKey ||
+        event.metaKey || event.target.closest?.(OWN_KEYS)) {
+      return;
+    }
+    event.preventDefault(); // the page does not scroll as well
+    if (!buttons[id].disabled) {
+      go(id);
+    }
+  });
+
+  const wait = () => Number(pace.value) * 1000;
+  function playNext() {
+    const next = shown.step + 1;
+    timer = next < shown.last ? setTimeout(playNext, wait()) : null;
+    show(wholeStep(shown.search, next));
+  }
+  play.addEventListener("click", () => {
+    if (timer !== null) {
+      stopPlaying();
+      show(shown);
+      return;
+    }
+    if (shown.search === null) {
+      return;
+    }
+    timer = setTimeout(playNext, wait());
+    // From the knight alone again, once the last step is shown.
+    show(shown.step === shown.last ? wholeStep(shown.search, 0) : shown);
+  });
+
+  return {
+    stopPlaying,
+    // Enables the buttons that can move from VIEW.
+    draw(view) {
+      shown = view;
+      for (const [id, enabled] of Object.entries(enabledMoves(view))) {
+        buttons[id].disabled = !enabled;
+      }
+      play.textContent = timer === null ? "Play the steps" : "Pause";
+      for (const [id, other] of Object.entries(OPPOSITE)) {
+        if (buttons[id].disabled && document.activeElement === buttons[id]) {
+          buttons[other].focus();
+        }
+      }
+    },
+  };
+}

@@ -1,0 +1,87 @@
+// The view of one place in a search, which every part of the search pane draws: the search, the
+// step shown and the event within it (code_steps.js), the board as it stood then, whether the
+// step is shown whole, whether it is the last, and the layer whose step it is. It is made here
+// alone, from the place, and the moves of the step buttons are worked out from it. Nothing here
+// touches the page, so that Node's test runner checks it.
+import { eventAfter, eventsOf, partialStep } from "./code_steps.js";
+
+// The view of the empty board, saying WORDS.
+export function emptyView(words) {
+  return { search: null, said: words };
+}
+
+// The events of every step of SEARCH, a search with its steps, at findRoute's lines AT.
+export function searchEvents(search, at) {
+  return search.steps.map((_, step) => eventsOf(search, step, at));
+}
+
+function lastStep(search) {
+  return search.steps.length - 1;
+}
+
+// PLACE, { step, event }, within SEARCH and its EVENTS: an event beyond a step's is its last.
+export function within(search, events, place) {
+  const step = Math.min(lastStep(search), Math.max(0, place.step));
+  return { step, event: Math.min(events[step].length - 1, Math.max(0, place.event)) };
+}
+
+// The view of PLACE in SEARCH, whose steps' events are EVENTS; CODESHOWN where findRoute's code
+// is on the page.
+export function viewOf(search, events, place, codeShown) {
+  const { step, event } = within(search, events, place);
+  const lit = events[step][event];
+  const isWhole = event >= eventAfter(search, step);
+  const isLast = isWhole && step === lastStep(search);
+  return {
+    search, events, step, event, lit, isWhole, isLast, codeShown,
+    at: partialStep(search, step, lit.tries),
+    // The tries shown where the step is not whole (a link's try=), else null.
+    tries: isWhole ? null : lit.tries,
+    last: lastStep(search),
+    layer: isWhole ? search.layers.indexOf(step) : -1,
+  };
+}
+
+// The place at STEP, shown whole.
+export function wholeStep(search, step) {
+  return { step, event: eventAfter(search, step) };
+}
+
+// Where each of the step and line buttons goes from VIEW: a place, which `within` keeps in the
+// search.
+export const MOVES = {
+  "step-first": ({ search }) => wholeStep(search, 0),
+  "step-last": ({ search, last }) => wholeStep(search, last),
+  "step-back": ({ search, step }) => wholeStep(search, step - 1),
+  // Within the last step, on to its last try.
+  "step-forward": ({ search, step, last }) => wholeStep(search, Math.min(last, step + 1)),
+  "line-back": ({ events, step, event }) => (event > 0 ? { step, event: event - 1 }
+    : { step: step - 1, event: step > 0 ? events[step - 1].length - 1 : 0 }),
+  "line-forward": ({ events, step, event }) => (event < events[step].length - 1
+    ? { step, event: event + 1 } : { step: step + 1, event: 0 }),
+  "layer-back": ({ search, step }) => wholeStep(search, Math.max(...search.layers.filter((layer) =>
+    layer < step))),
+  "layer-forward": ({ search, step }) => wholeStep(search, Math.min(...search.layers
+    .filter((layer) => layer > step))),
+};
+
+// Which of the buttons can move from VIEW: { id: enabled }.
+export function enabledMoves(view) {
+  if (view.search === null) {
+    return Object.fromEntries([...Object.keys(MOVES), "step-play"].map((id) => [id, false]));
+  }
+  const { search, events, step, event, isWhole, last } = view;
+  const atFirst = step === 0 && event === 0;
+  const atEnd = step === last && isWhole;
+  return {
+    "step-first": !atFirst,
+    "step-back": step > 0,
+    "step-forward": !atEnd,
+    "step-last": !atEnd,
+    "line-back": !atFirst,
+    "line-forward": !(step === last && event === events[last].length - 1),
+    "step-play": last > 0,
+    "layer-back": search.layers.some((layer) => layer < step),
+    "layer-forward": search.layers.some((layer) => layer > step),
+  };
+}
