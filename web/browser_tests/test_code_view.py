@@ -108,6 +108,23 @@ def test_the_terminal_gives_way_to_the_code_and_comes_back(page):
     assert page.transcript() == cases.expected("route_0_0_to_3_3")
 
 
+def test_terminal_shown_again_after_a_resize_has_the_font_it_had(browser_at):
+    page = browser_at(1200, 1000)
+    page.screen_size(1280, 800)
+    page.open()
+    fresh = page.layout()["font"]
+    page.answer(SEARCHES[0].typed)
+    page.click("show code")
+    page.wait_for(lambda: page.code_view()["shown"], "the code view")
+    page.screen_size(1000, 800)  # while the code stands in the terminal's place
+    page.screen_size(1280, 800)
+    page.click("show code")
+    page.wait_for(lambda: page.code_view()["terminalShown"], "the terminal again")
+    page.wait_for(lambda: page.layout()["font"] == fresh,
+                  f"the terminal's font at {fresh} px again, as before the code was shown",
+                  limit=3)
+
+
 @pytest.mark.parametrize(("size", "scrolled", "font"), [
     pytest.param((1920, 1080), False, 16, id="1920 by 1080, the first screen"),
     pytest.param((1280, 800), True, 13, id="1280 by 800, the board scrolled to"),

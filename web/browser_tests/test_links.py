@@ -33,6 +33,7 @@ def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
     pytest.param("#knight=0000,0&target=3,0", id="an over-long number"),
     pytest.param("#knight=0,0,1&target=3,0", id="five numbers"),
     pytest.param("#knight=0,0&target=3", id="three numbers"),
+    pytest.param("#knight=0,0,3&target=0", id="four numbers, three of them the knight's"),
     pytest.param("#knight=%3Cb%3E0%3C/b%3E,0&target=3,0", id="markup in a value"),
     pytest.param("#knight=<img src=x onerror=alert(1)>&target=3,0", id="markup as typed"),
     pytest.param("#knight=0,0&target=3,0&step=-1", id="a step below 0"),
