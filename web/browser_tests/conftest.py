@@ -7,15 +7,15 @@ stay free of warnings and errors in every test.
 """
 
 import pathlib
-import sys
 
 import pytest
 from urllib3.exceptions import HTTPError
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-import served_page  # noqa: E402 pylint: disable=wrong-import-position
+# The helpers' own assertions say what they compared, as the tests' do.
+pytest.register_assert_rewrite("cases", "driver")
 
 import driver  # noqa: E402 pylint: disable=wrong-import-position
+import served_page  # noqa: E402 pylint: disable=wrong-import-position
 
 
 def pytest_addoption(parser):
@@ -102,6 +102,21 @@ def page(desktop, url):
     page is left in it."""
     desktop.get("about:blank")
     return driver.Page(desktop, url)
+
+
+@pytest.fixture
+def before_page(page):
+    """before_page(SOURCE): SOURCE runs in every document the page's browser loads, before the
+    page's own scripts, until the test ends."""
+    added = []
+
+    def run(source):
+        added.append(page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                 {"source": source}))
+
+    yield run
+    for script in added:
+        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
 
 
 @pytest.fixture

@@ -53,14 +53,11 @@ def test_rejected_input_leaves_the_board_empty(page):
 
 
 @pytest.mark.parametrize(("import_name", "change", "reason"), CHANGED_RUNS)
-def test_run_that_disagrees_with_the_output_is_not_drawn(page, import_name, change, reason):
-    added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-        "source": f"const IMPORT = {json.dumps(import_name)};\nconst CHANGE = {change};\n" +
-        CHANGE_AN_IMPORT})
-    try:
-        page.type_dialogue((0, 0, 3, 3))
-    finally:
-        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+def test_run_that_disagrees_with_the_output_is_not_drawn(page, before_page, import_name, change,
+                                                        reason):
+    before_page(f"const IMPORT = {json.dumps(import_name)};\nconst CHANGE = {change};\n" +
+                CHANGE_AN_IMPORT)
+    page.type_dialogue((0, 0, 3, 3))
     assert page.driver.execute_script("return window.importChanged === true"), \
         f"the page's program has no import {import_name} to change"
     cases.assert_board_empty(page.board(), f"The board cannot show this run: {reason}.")

@@ -37,13 +37,9 @@ def test_page_without_its_webassembly_says_the_program_cannot_start(page, serve,
     page.console_messages()  # the page's own 404, which is the point
 
 
-def test_page_gives_the_window_no_name_but_its_test_hook(page):
-    added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-        "source": "window.namesBefore = Object.getOwnPropertyNames(window);"})
-    try:
-        page.open()
-    finally:
-        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+def test_page_gives_the_window_no_name_but_its_test_hook(page, before_page):
+    before_page("window.namesBefore = Object.getOwnPropertyNames(window);")
+    page.open()
     # ret_nodes is chromedriver's own, which it gives any page it drives a while.
     named = page.driver.execute_script(
         "return Object.getOwnPropertyNames(window).filter((name) =>"
