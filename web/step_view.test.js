@@ -119,7 +119,9 @@ describe("which buttons can move", () => {
     const alone = searchFor([1, 2], [1, 2]);
     const aloneEvents = searchEvents(alone, at);
     assert.deepEqual(aloneEvents.map((step) => step.length), [2]);
-    const enabled = enabledMoves(viewOf(alone, aloneEvents, { step: 0, event: 0 }, false));
-    assert.deepEqual(ALL.filter((id) => enabled[id]), ["line-forward"]);
+    const enabled = (event) => enabledMoves(viewOf(alone, aloneEvents, { step: 0, event }, false));
+    assert.deepEqual(ALL.filter((id) => enabled(0)[id]), ["line-forward"]);
+    // At the stop, the one line back to the knight's queuing.
+    assert.deepEqual(ALL.filter((id) => enabled(1)[id]), ["step-first", "line-back"]);
   });
 });
