@@ -29,7 +29,8 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(SOURCE / "web"))
 sys.path.insert(0, str(SOURCE / "web" / "browser_tests"))
 import served_page  # pylint: disable=wrong-import-position
-from driver import FIRST_PROMPT, ROWS  # pylint: disable=wrong-import-position
+from pages import FIRST_PROMPT  # pylint: disable=wrong-import-position
+from pages.part import SCREEN  # pylint: disable=wrong-import-position
 
 XTERM = SOURCE / "web" / "node_modules" / "@xterm" / "xterm"
 LOADS = 9
@@ -47,7 +48,7 @@ new MutationObserver((changes, watching) => {
     watching.disconnect();
   }
 }).observe(document, { childList: true, subtree: true, characterData: true });
-""" % (json.dumps(ROWS), json.dumps(FIRST_PROMPT.rstrip()))
+""" % (json.dumps(SCREEN), json.dumps(FIRST_PROMPT.rstrip()))
 FLOOR_PAGE = """<!DOCTYPE html>
 <html lang="cs">
 <head>

@@ -24,7 +24,7 @@ from selenium.webdriver.common.by import By
 import served_page
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "browser_tests"))
-from driver import Page  # noqa: E402 pylint: disable=wrong-import-position
+from pages import Page  # noqa: E402 pylint: disable=wrong-import-position
 
 MAX_BYTES = 40 * 1024
 COLOURS = 32
@@ -41,7 +41,7 @@ def main():
         try:
             page = Page(driver, url)
             page.type_dialogue((0, 0, 3, 0))
-            page.wait_for(lambda: page.board()["step"] == "0", "the search on the board")
+            page.wait_for(lambda: page.board.step() == "0", "the search on the board")
             page.show_step(STEP)
             page.blur()  # no cursor in the picture
             shot = driver.find_element(By.CSS_SELECTOR, ".panes").screenshot_as_png

@@ -130,8 +130,9 @@ SEARCHES = (
 )
 
 
-def assert_board_empty(shown, says):
-    """The board SHOWN draws nothing of any run, offers no control, and says SAYS alone."""
+def assert_board_empty(page, says):
+    """The board of PAGE draws nothing of any run, offers no control, and says SAYS alone."""
+    shown = dict(page.board.snapshot(), buttons=page.controls.enabled())
     drawn = {
         "its step": shown["layer"] or shown["step"] or shown["steps"],
         "counts": [square for square in shown["squares"] if square["count"] or square["reached"]]
@@ -166,27 +167,3 @@ def find_route_in_the_file():
           "reached": [line_of("= distance;"), line_of("queue.push(nextX, nextY)"),
                       line_of("predecessorGrid[nextX]")]}
     return lines, at
-
-
-def searched_events(search, at):
-    """Each step of SEARCH line by line: for each event, the lines lit, the values the program
-    holds once they have run ("" where it has set none in the take), and the tries shown."""
-    empty = dict.fromkeys(("square", "distance", "slot", "nextX", "nextY"), "")
-    steps = []
-    for shown in search.steps:
-        if shown["taken"] is None:
-            events = [([at["start"]], empty, 0)]
-        else:
-            taken = shown["taken"]
-            square = "({} ; {})".format(*taken)
-            distance = shown["counts"][taken] + 1
-            events = [([at["take"]], dict(empty, square=square), 0)]
-            for slot, _, to, outcome in shown["tries"]:
-                next_x, next_y = to.split()
-                lines = at["reached"] if outcome == "reached" else [at[outcome]]
-                events.append((lines, {"square": square, "distance": str(distance),
-                                       "slot": slot, "nextX": next_x, "nextY": next_y},
-                               int(slot) + 1))
-        steps.append(events)
-    steps[-1].append(([at["loop"]], empty, len(search.steps[-1]["tries"])))
-    return steps

@@ -12,9 +12,9 @@ import pytest
 from urllib3.exceptions import HTTPError
 
 # The helpers' own assertions say what they compared, as the tests' do.
-pytest.register_assert_rewrite("cases", "driver")
+pytest.register_assert_rewrite("cases", "pages")
 
-import driver  # noqa: E402 pylint: disable=wrong-import-position
+import pages  # noqa: E402 pylint: disable=wrong-import-position
 import served_page  # noqa: E402 pylint: disable=wrong-import-position
 
 
@@ -75,7 +75,7 @@ class Browsers:
             ended.quit()
 
     def console_messages(self):
-        return [message for live in self.live for message in driver.Page(live, None)
+        return [message for live in self.live for message in pages.Page(live, None)
                 .console_messages()]
 
 
@@ -101,7 +101,7 @@ def page(desktop, url):
     """The page in the desktop's browser, which a test opens afresh; nothing of an earlier test's
     page is left in it."""
     desktop.get("about:blank")
-    return driver.Page(desktop, url)
+    return pages.Page(desktop, url)
 
 
 @pytest.fixture
@@ -127,7 +127,7 @@ def browser_at(browsers, url):
 
     def at(width, height, phone=False):
         started.append(browsers.start(width, height, phone))
-        return driver.Page(started[-1], url)
+        return pages.Page(started[-1], url)
 
     yield at
     for ended in started:
@@ -168,19 +168,20 @@ def board_walk(desktop, url):
     def walk(search):
         if search.name in walks:
             return walks[search.name]
-        page = driver.Page(desktop, url)
+        page = pages.Page(desktop, url)
         page.type_dialogue(search.typed)
 
         def seen():
-            return dict(page.board(), onTop=page.on_top())
+            return dict(page.board.snapshot(), buttons=page.controls.enabled(),
+                        onTop=page.board.on_top())
         on = {0: seen()}
         for step in range(1, search.last + 1):
-            page.click("step on")
+            page.controls.click("step on")
             on[step] = seen()
         at_last = page.focused()
         back = {search.last: on[search.last]}
         for step in range(search.last - 1, -1, -1):
-            page.press("step back", driver.Keys.ENTER if step % 2 else driver.Keys.SPACE)
+            page.controls.press("step back", pages.Keys.ENTER if step % 2 else pages.Keys.SPACE)
             back[step] = seen()
         walks[search.name] = {"back": back, "on": on, "focus at the first": page.focused(),
                               "focus at the last": at_last}

@@ -39,14 +39,14 @@ def with_a_route_on_the_board(page):
 
 def with_the_code_lit(page):
     with_a_route_on_the_board(page)
-    page.click("show code")
-    page.click("line on")
+    page.controls.click("show code")
+    page.controls.click("line on")
 
 
 def at_the_programs_end(page):
     with_a_route_on_the_board(page)
-    page.type_line("q")
-    page.wait_until_ended()
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended()
 
 
 def after_a_rejected_input(page):

@@ -11,7 +11,7 @@ import pytest
 
 import cases
 from cases import SEARCHES, square_name
-from driver import BEFORE_TABLE, PLAY, Keys
+from pages import BEFORE_TABLE, PLAY, Keys
 
 PLAY_STEP_S = 0.5
 WALKED = [pytest.param(search, step, id=f"{search.name}, step {step}",
@@ -150,23 +150,23 @@ def test_focus_moves_to_the_other_button_at_either_end(board_walk, search):
 
 def test_board_is_empty_before_a_table(page):
     page.open()
-    page.wait_for(lambda: page.board()["text"] != "", "the board's first words")
-    cases.assert_board_empty(page.board(), BEFORE_TABLE)
+    page.wait_for(lambda: page.board.text() != "", "the board's first words")
+    cases.assert_board_empty(page, BEFORE_TABLE)
 
 
 @pytest.mark.parametrize("search", STEPPED)
 def test_layer_buttons_step_from_layer_to_layer(page, search):
     page.type_dialogue(search.typed)
     on = []
-    while page.board()["buttons"]["layer on"]:
-        page.press("layer on", Keys.SPACE if len(on) % 2 else Keys.ENTER)
-        on.append(int(page.board()["step"]))
+    while page.controls.enabled("layer on"):
+        page.controls.press("layer on", Keys.SPACE if len(on) % 2 else Keys.ENTER)
+        on.append(int(page.board.step()))
     assert on == search.layers[1:]
     assert page.focused() == "layer back"
     back = []
-    while page.board()["buttons"]["layer back"]:
-        page.click("layer back")
-        back.append(int(page.board()["step"]))
+    while page.controls.enabled("layer back"):
+        page.controls.click("layer back")
+        back.append(int(page.board.step()))
     assert back == search.layers[-2::-1]
     assert page.focused() == "layer on"
 
@@ -174,11 +174,11 @@ def test_layer_buttons_step_from_layer_to_layer(page, search):
 @pytest.mark.parametrize("search", STEPPED)
 def test_first_and_last_step_buttons_go_to_either_end(page, search):
     page.open_at_step(search.typed, 0)
-    page.click("last step")
-    assert page.board()["step"] == str(search.last)
+    page.controls.click("last step")
+    assert page.board.step() == str(search.last)
     assert page.focused() == "first step"  # the button pressed can no longer be
-    page.press("first step", Keys.ENTER)
-    assert page.board()["step"] == "0"
+    page.controls.press("first step", Keys.ENTER)
+    assert page.board.step() == "0"
     assert page.focused() == "last step"
 
 
@@ -192,52 +192,52 @@ def test_play_runs_from_the_knight_alone_to_the_end(page, search):
     ended = []
 
     def at_the_end():
-        shown = page.board()
-        seen.add(int(shown["step"]))
-        if shown["step"] != str(search.last):
-            playing.add(shown["play"])
+        step, play = page.step_and_play()
+        seen.add(int(step))
+        if step != str(search.last):
+            playing.add(play)
         elif len(seen) > 1:
-            ended.append(shown["play"])
+            ended.append(play)
         return bool(ended)
 
     started = page.driver.execute_script("return performance.now()")
-    page.click("play")
+    page.controls.click("play")
     page.wait_for(at_the_end, "play to reach the last step", search.last * PLAY_STEP_S * 1.5 + 2)
     took = (page.driver.execute_script("return performance.now()") - started) / 1000
     # A busy machine only slows play: never faster than its pace.
     assert took >= 0.8 * search.last * PLAY_STEP_S, f"{search.last} steps in {took:.2f} s"
     assert playing == {"Pause"}
     assert ended == [PLAY]
-    page.stays(lambda: page.board()["step"] == str(search.last), "the last step",
+    page.stays(lambda: page.board.step() == str(search.last), "the last step",
                3 * PLAY_STEP_S)  # past where a further step would come
     assert seen == set(range(search.last + 1))
-    page.click("play")
-    assert (page.board()["step"], page.board()["play"]) == ("0", "Pause")
+    page.controls.click("play")
+    assert page.step_and_play() == ("0", "Pause")
 
 
 @pytest.mark.parametrize("stop", ["play", "step back"])
 def test_pause_or_a_step_stops_play(page, stop):
     page.open_at_step(SEARCHES[-1].typed, 0)
-    page.click("play")
-    page.wait_for(lambda: page.board()["step"] != "0", "play to take a step")
-    page.click(stop)
-    stopped_at = page.board()["step"]
-    page.stays(lambda: page.board()["step"] == stopped_at, f"step {stopped_at}",
+    page.controls.click("play")
+    page.wait_for(lambda: page.board.step() != "0", "play to take a step")
+    page.controls.click(stop)
+    stopped_at = page.board.step()
+    page.stays(lambda: page.board.step() == stopped_at, f"step {stopped_at}",
                3 * PLAY_STEP_S)  # past where play's next step would come
-    assert page.board()["play"] == PLAY
+    assert page.controls.play_text() == PLAY
 
 
 def test_play_is_not_offered_without_steps(page):
     page.type_dialogue((1, 2, 1, 2))
-    assert not page.board()["buttons"]["play"]
+    assert not page.controls.enabled("play")
 
 
 def test_a_line_without_new_output_leaves_the_step_shown(page):
     page.open_at_step(SEARCHES[-1].typed, 0)
-    page.focus_terminal()
+    page.terminal.focus()
     page.type(Keys.ENTER)  # at the final wait: handed on, nothing printed
-    page.wait_for_input("the final wait after Enter alone")
-    assert page.board()["step"] == "0"
+    page.terminal.wait_for_input("the final wait after Enter alone")
+    assert page.board.step() == "0"
 
 
 @pytest.mark.parametrize(("key", "step"), [
@@ -252,28 +252,28 @@ def test_keys_outside_the_terminal_step_the_board(page, key, step):
     page.open_at_step(SEARCHES[-1].typed, 5)
     page.blur()
     page.type(key)
-    assert page.board()["step"] == str(step)
+    assert page.board.step() == str(step)
     page.show_step(5)
-    page.focus("layer back")  # with the focus on a button as well
+    page.controls.focus("layer back")  # with the focus on a button as well
     page.type(key)
-    assert page.board()["step"] == str(step)
+    assert page.board.step() == str(step)
 
 
 def test_keys_in_the_terminal_are_the_terminals(page):
     page.open_at_step(SEARCHES[-1].typed, 5)
-    page.focus_terminal()
+    page.terminal.focus()
     page.type(Keys.ARROW_RIGHT + Keys.PAGE_DOWN + Keys.HOME)
-    assert page.board()["step"] == "5"
+    assert page.board.step() == "5"
 
 
 @pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2"])
 def test_play_keeps_the_pace_chosen(page, pace):
     """Two steps, each no sooner than the pace (a busy machine only slows play)."""
     page.open_at_step(SEARCHES[0].typed, 0)
-    page.pace(pace)
+    page.controls.pace(pace)
     started = page.driver.execute_script("return performance.now()")
-    page.click("play")
-    page.wait_for(lambda: page.board()["step"] == "2", "play to the last step",
+    page.controls.click("play")
+    page.wait_for(lambda: page.board.step() == "2", "play to the last step",
                   4 * float(pace) + 3)
     took = (page.driver.execute_script("return performance.now()") - started) / 1000
     assert took >= 2 * 0.9 * float(pace), f"two steps in {took:.2f} s at {pace} s a step"
@@ -281,14 +281,14 @@ def test_play_keeps_the_pace_chosen(page, pace):
 
 def test_a_pace_chosen_during_play_holds_from_the_next_step(page):
     page.open_at_step(SEARCHES[-1].typed, 0)
-    page.click("play")
-    page.wait_for(lambda: page.board()["step"] == "1", "play's first step")
-    page.pace("2")
+    page.controls.click("play")
+    page.wait_for(lambda: page.board.step() == "1", "play's first step")
+    page.controls.pace("2")
     changed = page.driver.execute_script("return performance.now()")
     # The step after the one shown may still come at the old pace; the one after it, 2 s later.
-    at = int(page.board()["step"])
+    at = int(page.board.step())
     assert at + 2 <= SEARCHES[-1].last, f"play reached step {at} before the pace changed"
-    page.wait_for(lambda: int(page.board()["step"]) >= at + 2, "play's steps at the new pace", 8)
+    page.wait_for(lambda: int(page.board.step()) >= at + 2, "play's steps at the new pace", 8)
     took = (page.driver.execute_script("return performance.now()") - changed) / 1000
     assert took >= 0.9 * 2, f"two steps in {took:.2f} s once the pace was 2 s"
-    assert page.board()["play"] == "Pause"
+    assert page.controls.play_text() == "Pause"

@@ -6,7 +6,7 @@ import re
 
 import pytest
 
-from driver import FIRST_PROMPT, SCREEN_LIMIT, Page
+from pages import FIRST_PROMPT, SCREEN_LIMIT, Page
 
 STEPS_SEEN = (0, 5, 13)  # of the longest route: the knight alone, every kind of try, the last
 
@@ -34,14 +34,14 @@ def drawn(desktop, url):
     fills, marks, counts = set(), set(), set()
     for step in reversed(STEPS_SEEN):
         page.show_step(step)
-        colours = page.mark_colours()
+        colours = page.board.mark_colours()
         fills |= set(colours["squares"])
         marks |= {tuple(mark) for mark in colours["marks"]}
         counts |= set(colours["counts"])
         if step == STEPS_SEEN[-1]:
             last, ring = colours["last"], colours["ring"]
     return {"fills": fills, "marks": marks, "counts": counts, "last": last, "ring": ring,
-            "legend": page.board()["legend"]}
+            "legend": page.board.legend()}
 
 
 def test_every_mark_stands_out_on_every_square_colour(drawn):
@@ -78,11 +78,11 @@ def test_routes_last_arrow_stops_short_of_the_targets_ring(drawn):
 
 def test_terminal_text_and_a_selection_in_it_can_be_read(page):
     page.open()
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip(), "the first prompt")
-    page.select_first_word()
-    page.wait_for(lambda: page.terminal_looks()["selected"],
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip(), "the first prompt")
+    page.terminal.select_first_word()
+    page.wait_for(lambda: page.terminal.looks()["selected"],
                   "a double click on the terminal's first word to select it", SCREEN_LIMIT)
-    looks = page.terminal_looks()
+    looks = page.terminal.looks()
     text, ground = looks["text"], looks["ground"]
     assert contrast_ratio(text, ground) >= 4.5, f"{text} on {ground}"
     for colour in set(looks["selected"]):

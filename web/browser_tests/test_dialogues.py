@@ -5,7 +5,7 @@ of the input; then the final wait and the end of the program."""
 import pytest
 
 import cases
-from driver import END_LINE, FIRST_PROMPT, Keys
+from pages import END_LINE, FIRST_PROMPT, Keys
 
 DIALOGUES = [pytest.param(typed, output, id=name, marks=() if cases.typeable(typed) else
                           pytest.mark.skip(reason="its input holds bytes that no key types"))
@@ -17,25 +17,25 @@ def test_dialogue_writes_its_expected_output_and_shows_it(page, typed, output):
     page.open()
     *lines, rest = typed.decode("ascii").split("\n")
     for line in lines:
-        if page.state() == "ended":
+        if page.terminal.state() == "ended":
             break
-        page.type_line(line)
-    page.wait_for_input()
-    if page.state() != "ended" and rest:
+        page.terminal.type_line(line)
+    page.terminal.wait_for_input()
+    if page.terminal.state() != "ended" and rest:
         page.type(rest)
         page.end_of_input()  # hands on the line without a line end
-        page.wait_for_input()
-    if page.state() != "ended":
+        page.terminal.wait_for_input()
+    if page.terminal.state() != "ended":
         page.end_of_input()  # on an empty line: the end of the input
-    page.wait_until_ended()
+    page.terminal.wait_until_ended()
 
-    assert page.transcript() == output
+    assert page.terminal.transcript() == output
     # Every line of the output but the prompts' is a row of the screen, columns and all.
     shown = [line.rstrip() for line in output.decode("ascii").split("\n")
              if line.strip() and "Zadej" not in line]
-    page.screen_shows(lambda rows: all(line in rows for line in shown),
+    page.terminal.screen_shows(lambda rows: all(line in rows for line in shown),
                       "the screen to show the route and the table")
-    assert page.rows()[0].startswith(FIRST_PROMPT.rstrip())
+    assert page.terminal.rows()[0].startswith(FIRST_PROMPT.rstrip())
 
 
 def ended_with(rows, status):
@@ -45,35 +45,35 @@ def ended_with(rows, status):
 
 def test_enter_alone_keeps_the_final_wait_and_a_key_ends_it(page):
     page.type_dialogue((0, 0, 3, 3))
-    assert page.transcript() == cases.expected("route_0_0_to_3_3")
-    page.type_line("")  # handed on at once: the program runs until it asks for more
-    page.wait_for_input("the program to read the line end")
-    assert page.state() == "waiting", "Enter alone ended the final wait"
-    assert page.control("restart").is_enabled()
-    page.type_line("x")
-    page.wait_until_ended("a key and Enter to end the final wait")
-    assert page.exit_status() == "0"
-    page.screen_shows(lambda rows: ended_with(rows, 0),
+    assert page.terminal.transcript() == cases.expected("route_0_0_to_3_3")
+    page.terminal.type_line("")  # handed on at once: the program runs until it asks for more
+    page.terminal.wait_for_input("the program to read the line end")
+    assert page.terminal.state() == "waiting", "Enter alone ended the final wait"
+    assert page.controls.control("restart").is_enabled()
+    page.terminal.type_line("x")
+    page.terminal.wait_until_ended("a key and Enter to end the final wait")
+    assert page.terminal.exit_status() == "0"
+    page.terminal.screen_shows(lambda rows: ended_with(rows, 0),
                       "the terminal to say, last, that the program ended with status 0")
 
 
 def test_nothing_is_typed_after_the_end(page):
     page.type_dialogue((1, 2, 1, 2))
-    page.type_line("q")
-    page.wait_until_ended()
-    page.screen_shows(lambda rows: ended_with(rows, 0), "the end line")
-    ended = page.rows()
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended()
+    page.terminal.screen_shows(lambda rows: ended_with(rows, 0), "the end line")
+    ended = page.terminal.rows()
     page.type("1" + Keys.ENTER)
-    page.next_frames()  # what the keys wrote, if anything, is drawn by then
-    assert page.rows() == ended
-    assert page.state() == "ended"
+    page.terminal.next_frames()  # what the keys wrote, if anything, is drawn by then
+    assert page.terminal.rows() == ended
+    assert page.terminal.state() == "ended"
 
 
 def test_end_line_takes_a_row_of_its_own(page):
     page.type_dialogue((0, 4, 3, 3))
     page.type("q")
     page.end_of_input()  # the key handed on without a line end
-    page.wait_until_ended()
-    page.screen_shows(lambda rows: ended_with(rows, 0) and "q" in rows,
+    page.terminal.wait_until_ended()
+    page.terminal.screen_shows(lambda rows: ended_with(rows, 0) and "q" in rows,
                       "the end line on a row of its own after q and Ctrl-D")
-    assert page.transcript() == cases.expected("rejected")
+    assert page.terminal.transcript() == cases.expected("rejected")

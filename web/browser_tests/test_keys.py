@@ -5,7 +5,7 @@ scrolls back."""
 import pytest
 
 import cases
-from driver import END_LINE, FIRST_PROMPT, SECOND_PROMPT, Keys
+from pages import END_LINE, FIRST_PROMPT, SECOND_PROMPT, Keys
 
 SCROLLED_LINES = 40  # more than the screen's rows, as a long dialogue has
 
@@ -18,48 +18,48 @@ def test_ctrl_c_ends_the_program_with_status_130(page, typed, rows):
     page.open()
     page.type(typed)
     page.chord("ctrl", "c")
-    page.wait_until_ended("Ctrl-C to end the program")
-    page.screen_shows(lambda shown: shown[:2] == rows and not any(shown[2:]),
+    page.terminal.wait_until_ended("Ctrl-C to end the program")
+    page.terminal.screen_shows(lambda shown: shown[:2] == rows and not any(shown[2:]),
                       f"Ctrl-C to write ^C, then the end with status 130: {rows}")
-    assert page.exit_status() == "130"
-    assert page.transcript() == FIRST_PROMPT.encode()  # what was typed never reached it
-    assert page.control("restart").is_enabled()
+    assert page.terminal.exit_status() == "130"
+    assert page.terminal.transcript() == FIRST_PROMPT.encode()  # what was typed never reached it
+    assert page.controls.control("restart").is_enabled()
 
 
 def test_ctrl_c_at_a_later_prompt_ends_the_program_where_it_stands(page):
     page.open()
-    page.type_line("0")
-    page.type_line("1")
-    page.wait_for_prompt("cile: ")
+    page.terminal.type_line("0")
+    page.terminal.type_line("1")
+    page.terminal.wait_for_prompt("cile: ")
     page.chord("ctrl", "c")
-    page.wait_until_ended()
-    page.screen_shows(lambda rows: rows[2:4] == ["Zadej x souradnici cile: ^C", END_LINE + "130"],
+    page.terminal.wait_until_ended()
+    page.terminal.screen_shows(lambda rows: rows[2:4] == ["Zadej x souradnici cile: ^C", END_LINE + "130"],
                       "^C after the third prompt")
-    assert page.transcript() == (FIRST_PROMPT + SECOND_PROMPT + "Zadej x souradnici cile: ").encode()
+    assert page.terminal.transcript() == (FIRST_PROMPT + SECOND_PROMPT + "Zadej x souradnici cile: ").encode()
 
 
 def test_pasted_ctrl_c_ends_the_program_at_its_next_read(page):
     page.open()
     # The program ends at its next look at the input: until then it runs.
-    assert page.paste("1\x032\n") == "running"
-    page.wait_until_ended("the pasted Ctrl-C to end the program")
-    page.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "1^C", END_LINE + "130"] and
+    assert page.terminal.paste("1\x032\n") == "running"
+    page.terminal.wait_until_ended("the pasted Ctrl-C to end the program")
+    page.terminal.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "1^C", END_LINE + "130"] and
                       not any(rows[2:]), "nothing after the pasted Ctrl-C")
 
 
 def test_shift_page_up_scrolls_back_to_what_left_the_screen(page):
     page.open()
     page.type(Keys.ENTER * SCROLLED_LINES)  # empty lines: the program waits on
-    page.wait_for(lambda: page.rows()[0] != FIRST_PROMPT.rstrip(),
+    page.wait_for(lambda: page.terminal.rows()[0] != FIRST_PROMPT.rstrip(),
                   "the first prompt to scroll off the screen")
     page.chord("shift", Keys.PAGE_UP)
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip(),
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip(),
                       f"the first prompt, {SCROLLED_LINES} lines up, scrolled back to")
 
 
 def test_cursor_is_steady(page):
     page.open()
-    assert page.terminal_looks()["cursorAnimation"] in ("none", None)
+    assert page.terminal.looks()["cursorAnimation"] in ("none", None)
 
 
 @pytest.mark.parametrize(("keys", "focus"), [
@@ -102,6 +102,6 @@ def test_every_control_is_reached_by_tab_and_left_by_shift_tab(page):
     page.type(Keys.TAB)
     assert page.focused() == "terminal"
     page.type(Keys.BACKSPACE)
-    page.type_line("q")
-    page.wait_until_ended("the key after Esc to end the program")
-    assert page.transcript() == cases.expected("route_0_0_to_3_3")
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended("the key after Esc to end the program")
+    assert page.terminal.transcript() == cases.expected("route_0_0_to_3_3")

@@ -7,7 +7,7 @@ words are seen at once, large enough on a projector to be read across a room."""
 import pytest
 
 import cases
-from driver import COLUMNS, FIRST_PROMPT, Keys, Page
+from pages import COLUMNS, FIRST_PROMPT, Keys, Page
 
 PHONE = (360, 740)
 WIDER_PHONE = (412, 732)
@@ -55,7 +55,7 @@ def assert_fits_a_phone(layout):
 
 def test_terminal_is_drawn_in_its_room_on_a_desktop(page):
     page.open()
-    assert_terminal_in_its_room(page.layout())
+    assert_terminal_in_its_room(page.window.layout())
 
 
 def in_window(box, window, slack=1):
@@ -70,14 +70,14 @@ def each_step(page, search):
     page.type_dialogue(search.typed)
     for step in range(search.last + 1):
         if step > 0:
-            page.click("step on")
-        assert page.board()["step"] == str(step)
+            page.controls.click("step on")
+        assert page.board.step() == str(step)
         yield step
 
 
 def desktop_at(browser_at, size):
     page = browser_at(1200, 1000)
-    page.screen_size(*size)
+    page.window.screen_size(*size)
     return page
 
 
@@ -85,7 +85,7 @@ def test_laptop_shows_the_board_its_buttons_the_queue_and_the_words_at_once(brow
     page = desktop_at(browser_at, LAPTOP)
     for search in STEPPED:
         for step in each_step(page, search):
-            seen = page.parts(scrolled_to_the_board=True)
+            seen = page.window.parts(scrolled_to_the_board=True)
             outside = [part for part in ("board", "buttons", "queue", "words")
                        if not in_window(seen["parts"][part], seen["window"])]
             assert not outside, f"{search}, step {step}: {outside} outside the window: {seen}"
@@ -97,7 +97,7 @@ def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser
     page = desktop_at(browser_at, PROJECTOR)
     for search in STEPPED:
         for step in each_step(page, search):
-            seen = page.parts()
+            seen = page.window.parts()
             outside = [part for part in ("board", "buttons", "queue", "words", "terminal")
                        if not in_window(seen["parts"][part], seen["window"])]
             assert not outside and seen["scrolled"] == 0, \
@@ -108,7 +108,7 @@ def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser
             assert not small, f"fonts below {PROJECTOR_FONT} px: {small}"
             used = max(box[2] for box in seen["parts"].values())
             assert used >= PROJECTOR[0] * 5 / 6, f"the page ends at {used} px of {PROJECTOR[0]}"
-    assert_terminal_in_its_room(page.layout())
+    assert_terminal_in_its_room(page.window.layout())
 
 
 def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words(phone):
@@ -116,7 +116,7 @@ def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words
     the board, its buttons and the step's words fit one screen."""
     for search in STEPPED:
         for step in each_step(phone, search):
-            seen = phone.parts()
+            seen = phone.window.parts()
             board, buttons, words = (seen["parts"][part] for part in ("board", "buttons", "words"))
             if step == 0:
                 assert in_window(board, seen["window"]) and \
@@ -134,7 +134,7 @@ def test_phone_shows_the_board_its_buttons_and_the_cursor_line_at_once(phone, ty
         phone.type_dialogue(typed)
     else:
         phone.open()
-    layout = phone.layout()
+    layout = phone.window.layout()
     assert_terminal_in_its_room(layout)
     assert_fits_a_phone(layout)
 
@@ -142,13 +142,13 @@ def test_phone_shows_the_board_its_buttons_and_the_cursor_line_at_once(phone, ty
 def test_wider_phone_shows_the_board_its_buttons_and_the_cursor_line_at_once(browser_at):
     page = browser_at(*WIDER_PHONE, phone=True)
     page.type_dialogue((0, 0, 3, 0))
-    assert_fits_a_phone(page.layout())
+    assert_fits_a_phone(page.window.layout())
 
 
 def test_tap_low_in_the_terminal_gives_it_the_focus(phone):
     phone.open()
     phone.blur()
-    phone.tap_terminal()
+    phone.terminal.tap()
     phone.wait_for(lambda: phone.focused() == "terminal", "a tap to focus the terminal", 2)
 
 
@@ -156,64 +156,64 @@ def test_phone_shows_the_tables_rows_unbroken(phone):
     phone.type_dialogue((0, 0, 3, 0))
     table = [line.rstrip() for line in cases.expected("route_0_0_to_3_0").decode("ascii")
              .split("\n") if line.startswith("  ")]
-    phone.screen_shows(lambda rows: all(line in rows for line in table),
+    phone.terminal.screen_shows(lambda rows: all(line in rows for line in table),
                        "the table's rows unbroken on a phone")
 
 
 def test_backspace_goes_back_across_a_wrapped_row_once_the_screen_has_scrolled(phone):
     phone.type_dialogue((0, 0, 3, 0))  # more lines than a phone's rows
     phone.type("1" * (COLUMNS + 5) + Keys.BACKSPACE * 6 + "2")
-    phone.screen_shows(lambda rows: [row for row in rows if row][-1:] ==
+    phone.terminal.screen_shows(lambda rows: [row for row in rows if row][-1:] ==
                        ["1" * (COLUMNS - 1) + "2"], "Backspace across a wrapped row")
 
 
 def test_tap_on_znovu_starts_afresh_with_the_focus_in_the_terminal(phone):
     phone.type_dialogue((0, 0, 3, 3))
-    phone.restart("tap")
-    phone.wait_for(lambda: phone.state() == "waiting" and
-                   phone.transcript() == FIRST_PROMPT.encode(), "a tap on Znovu to start afresh")
+    phone.controls.restart("tap")
+    phone.wait_for(lambda: phone.terminal.state() == "waiting" and
+                   phone.terminal.transcript() == FIRST_PROMPT.encode(), "a tap on Znovu to start afresh")
     assert phone.focused() == "terminal"
 
 
 def test_resize_of_the_same_width_changes_nothing(phone):
     phone.open()
-    assert phone.same_width_resize() == 0
+    assert phone.window.same_width_resize() == 0
 
 
 @pytest.fixture
 def resized(phone):
     phone.open()
     yield phone
-    phone.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    phone.window.as_it_was()
 
 
 def largest_font_that_fits(page):
     """Whether the terminal fits its room, at the largest font that does: one size more, as wide
     again by its share, would not."""
-    screen, room = page.layout()["fit"]
-    font = page.layout()["font"]
+    screen, room = page.window.layout()["fit"]
+    font = page.terminal.font()
     return screen <= room and (font == LARGEST_FONT or screen * (font + 1) / font >=
                                room - FIT_SLACK)
 
 
 @pytest.mark.parametrize("width", NARROW_WIDTHS)
 def test_narrower_screen_refits_the_terminals_font(resized, width):
-    resized.phone_width(width)
+    resized.window.phone_width(width)
     resized.wait_for(lambda: largest_font_that_fits(resized),
-                     f"the terminal's font to fit {width} px: {resized.layout()['fit']} at"
-                     f" {resized.layout()['font']} px", 2)
+                     f"the terminal's font to fit {width} px: {resized.window.layout()['fit']} at"
+                     f" {resized.window.layout()['font']} px", 2)
 
 
 def test_too_narrow_a_screen_keeps_the_smallest_font(resized):
-    resized.phone_width(TOO_NARROW)
-    resized.wait_for(lambda: resized.layout()["font"] == SMALLEST_FONT,
+    resized.window.phone_width(TOO_NARROW)
+    resized.wait_for(lambda: resized.terminal.font() == SMALLEST_FONT,
                      f"the smallest font, {SMALLEST_FONT} px, at {TOO_NARROW} px", 2)
 
 
 def test_back_at_the_phones_width_the_terminal_is_as_before(resized):
-    before = resized.layout()["fit"]
-    resized.phone_width(NARROW_WIDTHS[-1])
-    resized.wait_for(lambda: resized.layout()["fit"] != before, "a narrower terminal", 2)
-    resized.phone_width(PHONE[0])
-    resized.wait_for(lambda: resized.layout()["fit"] == before,
+    before = resized.window.layout()["fit"]
+    resized.window.phone_width(NARROW_WIDTHS[-1])
+    resized.wait_for(lambda: resized.window.layout()["fit"] != before, "a narrower terminal", 2)
+    resized.window.phone_width(PHONE[0])
+    resized.wait_for(lambda: resized.window.layout()["fit"] == before,
                      f"the terminal and its room as wide as before, {before} px", 2)

@@ -5,7 +5,7 @@ keys (inserted, composed, pasted) is taken as typed; Enter hands the line to the
 import pytest
 
 import cases
-from driver import COLUMNS, FIRST_PROMPT, SECOND_PROMPT, Keys
+from pages import COLUMNS, FIRST_PROMPT, SECOND_PROMPT, Keys
 
 ROUTE_0_0_TO_3_3 = cases.expected("route_0_0_to_3_3")
 ROUTE_3_3_TO_0_0 = cases.expected("route_3_3_to_0_0")
@@ -66,15 +66,15 @@ def test_edited_line_shows_as_it_is_handed_on(page, typed, keys, rows):
     page.type(typed)
     for key in keys:
         if isinstance(key, tuple) and key[0] == "wait":
-            page.wait_for_prompt(key[1])
+            page.terminal.wait_for_prompt(key[1])
         elif isinstance(key, tuple):
             page.chord(*key)
         else:
             page.type(key)
     page.type(Keys.ENTER)
-    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b": "),
+    page.wait_for(lambda: page.terminal.state() == "waiting" and page.terminal.transcript().endswith(b": "),
                   "the next prompt")
-    page.screen_shows(lambda shown: shown[:len(rows)] == rows and not any(shown[len(rows):]),
+    page.terminal.screen_shows(lambda shown: shown[:len(rows)] == rows and not any(shown[len(rows):]),
                       f"the edited line alone: {rows}")
 
 
@@ -88,74 +88,74 @@ def test_line_longer_than_a_read_is_read_whole(page, line, others):
     page.open()
     page.type(line + Keys.ENTER)
     for other in others:
-        page.type_line(other)
-    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the program's answer")
-    assert page.transcript() == REJECTED
+        page.terminal.type_line(other)
+    page.wait_for(lambda: page.terminal.transcript().endswith(b"\n"), "the program's answer")
+    assert page.terminal.transcript() == REJECTED
 
 
 def test_text_inserted_after_a_key_is_typed(page):
     page.open()
     page.type("0")
-    page.insert_text("03")
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT + "003",
+    page.terminal.insert_text("03")
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT + "003",
                       "the typed 0 and the inserted 03 on the screen")
     page.type(Keys.ENTER)
-    page.wait_for_prompt(SECOND_PROMPT)
-    page.answer((3, 0, 0))
-    assert page.transcript() == ROUTE_3_3_TO_0_0
+    page.terminal.wait_for_prompt(SECOND_PROMPT)
+    page.terminal.answer((3, 0, 0))
+    assert page.terminal.transcript() == ROUTE_3_3_TO_0_0
 
 
 def test_composed_text_is_typed_once_committed(page):
     page.open()
     page.type("3" + Keys.ENTER)
-    page.wait_for_prompt(SECOND_PROMPT)
+    page.terminal.wait_for_prompt(SECOND_PROMPT)
     # Composed in an input method: a letter, then another, then committed as 3.
     for composing in ("\u0161", "\u0161x"):
-        page.compose(composing)
-    page.composing_input("5")  # not typed: it comes again, composed
-    page.insert_text("3")
-    page.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "3", SECOND_PROMPT + "3"],
+        page.terminal.compose(composing)
+    page.terminal.composing_input("5")  # not typed: it comes again, composed
+    page.terminal.insert_text("3")
+    page.terminal.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "3", SECOND_PROMPT + "3"],
                       "the composed 3 alone on the screen")
     page.type(Keys.ENTER)
-    page.answer((0, 0))
-    assert page.transcript() == ROUTE_3_3_TO_0_0
+    page.terminal.answer((0, 0))
+    assert page.terminal.transcript() == ROUTE_3_3_TO_0_0
 
 
 def test_inserted_text_keeps_its_spaces(page):
     page.open()
-    page.insert_text(" 1")
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT + " 1",
+    page.terminal.insert_text(" 1")
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT + " 1",
                       "the inserted text with its space")
 
 
 def test_text_beyond_ascii_is_handed_on_as_utf8(page):
     """The two bytes of U+0133, no digit among them: the program rejects them."""
     page.open()
-    page.insert_text("\u0133")
+    page.terminal.insert_text("\u0133")
     page.type(Keys.ENTER)
-    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the program to read U+0133")
-    assert page.transcript() == REJECTED
+    page.wait_for(lambda: page.terminal.transcript().endswith(b"\n"), "the program to read U+0133")
+    assert page.terminal.transcript() == REJECTED
 
 
 def test_pasted_line_waits_unread_while_the_program_runs(page):
     page.open()
-    assert page.paste("0\n") == "running"
+    assert page.terminal.paste("0\n") == "running"
 
 
 def test_pasted_dialogue_is_typed(page):
     page.open()
-    page.paste("0\n0\n3\n3\n")
-    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
+    page.terminal.paste("0\n0\n3\n3\n")
+    page.wait_for(lambda: page.terminal.state() == "waiting" and page.terminal.transcript().endswith(b"\n"),
                   "the pasted dialogue's table")
-    assert page.transcript() == ROUTE_0_0_TO_3_3
+    assert page.terminal.transcript() == ROUTE_0_0_TO_3_3
 
 
 def test_text_typed_ahead_of_a_prompt_is_rubbed_out_where_it_stands(page):
     page.open()
-    page.paste("1\n23")
-    page.wait_for_prompt(SECOND_PROMPT)
+    page.terminal.paste("1\n23")
+    page.terminal.wait_for_prompt(SECOND_PROMPT)
     page.type(Keys.BACKSPACE + Keys.ENTER)
-    page.wait_for_prompt("cile: ")
-    page.screen_shows(lambda rows: rows[:3] == [
+    page.terminal.wait_for_prompt("cile: ")
+    page.terminal.screen_shows(lambda rows: rows[:3] == [
         FIRST_PROMPT + "1", "2 " + SECOND_PROMPT.rstrip(), "Zadej x souradnici cile:"],
         "the 3 typed ahead rubbed out")

@@ -7,25 +7,25 @@ all, and the page says why."""
 import pytest
 
 import cases
-from driver import FIRST_PROMPT, SECOND_PROMPT
+from pages import FIRST_PROMPT, SECOND_PROMPT
 
 
 def test_link_types_its_search_and_shows_its_step(page):
-    page.open_link("#knight=0,1&target=2,3&step=2")
-    page.wait_for(lambda: page.state() == "waiting" and page.transcript().endswith(b"\n"),
+    page.load("#knight=0,1&target=2,3&step=2")
+    page.wait_for(lambda: page.terminal.state() == "waiting" and page.terminal.transcript().endswith(b"\n"),
                   "the link's dialogue to its final wait")
-    assert page.transcript() == cases.expected("route_0_1_to_2_3")
-    page.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "0", SECOND_PROMPT + "1"],
+    assert page.terminal.transcript() == cases.expected("route_0_1_to_2_3")
+    page.terminal.screen_shows(lambda rows: rows[:2] == [FIRST_PROMPT + "0", SECOND_PROMPT + "1"],
                       "the link's numbers echoed, each after its prompt")
-    page.wait_for(lambda: page.board()["step"] == "2", "the link's step on the board")
-    assert page.link_said() == ["", 0]
+    page.wait_for(lambda: page.board.step() == "2", "the link's step on the board")
+    assert page.link.said() == ["", 0]
 
 
 def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
-    page.open_link("#knight=0,5&target=3,3&step=1")
-    page.wait_for(lambda: page.transcript().endswith(b"\n"), "the program's answer")
-    assert page.transcript() == cases.expected("rejected")
-    assert page.board()["step"] == ""
+    page.load("#knight=0,5&target=3,3&step=1")
+    page.wait_for(lambda: page.terminal.transcript().endswith(b"\n"), "the program's answer")
+    assert page.terminal.transcript() == cases.expected("rejected")
+    assert page.board.step() == ""
 
 
 @pytest.mark.parametrize("fragment", [
@@ -43,61 +43,61 @@ def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
     pytest.param("#junk", id="junk"),
 ])
 def test_link_of_another_form_types_nothing_and_says_why(page, fragment):
-    page.open_link(fragment)
-    page.wait_for(lambda: page.state() == "waiting", "the program to wait for the first number")
-    page.next_frames()
-    said, elements = page.link_said()
+    page.load(fragment)
+    page.wait_for(lambda: page.terminal.state() == "waiting", "the program to wait for the first number")
+    page.terminal.next_frames()
+    said, elements = page.link.said()
     assert "not followed" in said and elements == 0, said
-    assert page.transcript() == FIRST_PROMPT.encode()
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
+    assert page.terminal.transcript() == FIRST_PROMPT.encode()
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
                       "nothing typed")
-    assert page.state() == "waiting"
+    assert page.terminal.state() == "waiting"
     # The dialogue is the user's as usual.
-    page.answer((1, 2, 1, 2))
-    assert page.transcript() == cases.expected("same_square_1_2")
+    page.terminal.answer((1, 2, 1, 2))
+    assert page.terminal.transcript() == cases.expected("same_square_1_2")
 
 
 def test_link_to_a_try_shows_the_step_with_its_first_tries_and_follows_each_line(page):
-    page.open_link("#knight=0,0&target=3,0&step=5&try=3")
-    page.wait_for(lambda: page.board()["step"] == "5", "the link's step on the board")
-    assert page.code_view()["tries"] == "3"
-    assert page.address()[0] == "#knight=0,0&target=3,0&step=5&try=3"
-    page.click("show code")
-    page.click("line on")
-    assert page.address()[0] == "#knight=0,0&target=3,0&step=5&try=4"
-    page.click("step on")
-    assert page.address()[0] == "#knight=0,0&target=3,0&step=6"
+    page.load("#knight=0,0&target=3,0&step=5&try=3")
+    page.wait_for(lambda: page.board.step() == "5", "the link's step on the board")
+    assert page.code.tries() == "3"
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=3"
+    page.controls.click("show code")
+    page.controls.click("line on")
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=4"
+    page.controls.click("step on")
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=6"
 
 
 def test_address_follows_the_step_shown_without_adding_to_the_history(page):
-    page.open_link("#knight=0,0&target=3,0&step=5")
-    page.wait_for(lambda: page.board()["step"] == "5", "the link's step on the board")
-    fragment, length = page.address()
+    page.load("#knight=0,0&target=3,0&step=5")
+    page.wait_for(lambda: page.board.step() == "5", "the link's step on the board")
+    fragment, length = page.link.address()
     assert fragment == "#knight=0,0&target=3,0&step=5"
     for step, control in ((6, "step on"), (5, "step back"), (3, "layer back")):
-        page.click(control)
-        assert page.address() == [f"#knight=0,0&target=3,0&step={step}", length]
+        page.controls.click(control)
+        assert page.link.address() == [f"#knight=0,0&target=3,0&step={step}", length]
 
 
 def test_address_of_a_typed_dialogue_follows_its_steps(page):
     page.type_dialogue((0, 0, 3, 3))
-    assert page.address()[0] == "#knight=0,0&target=3,3&step=0"
-    page.click("step on")
-    assert page.address()[0] == "#knight=0,0&target=3,3&step=1"
+    assert page.link.address()[0] == "#knight=0,0&target=3,3&step=0"
+    page.controls.click("step on")
+    assert page.link.address()[0] == "#knight=0,0&target=3,3&step=1"
 
 
 def test_copy_link_copies_the_address_of_the_step_shown(page):
     page.type_dialogue((0, 0, 3, 0))
     page.show_step(4)
-    page.allow_copying()
-    page.click("copy link")
-    page.wait_for(lambda: page.copied().endswith("#knight=0,0&target=3,0&step=4"),
+    page.link.allow_copying()
+    page.controls.click("copy link")
+    page.wait_for(lambda: page.link.copied().endswith("#knight=0,0&target=3,0&step=4"),
                   "the link to step 4 in the clipboard", 2)
 
 
 def test_restart_leaves_no_link_to_the_search_before(page):
     page.type_dialogue((0, 0, 3, 3))
-    page.restart("click")
-    page.wait_for(lambda: page.transcript() == FIRST_PROMPT.encode(), "the new program")
-    assert page.address()[0] == ""
-    assert not page.control("copy link").is_enabled()
+    page.controls.restart("click")
+    page.wait_for(lambda: page.terminal.transcript() == FIRST_PROMPT.encode(), "the new program")
+    assert page.link.address()[0] == ""
+    assert not page.controls.control("copy link").is_enabled()

@@ -47,8 +47,8 @@ CHANGED_RUNS = [pytest.param(*row[1:], id=row[0]) for row in (
 
 def test_rejected_input_leaves_the_board_empty(page):
     page.type_dialogue((0, 4, 3, 3))
-    assert page.transcript() == cases.expected("rejected")
-    cases.assert_board_empty(page.board(),
+    assert page.terminal.transcript() == cases.expected("rejected")
+    cases.assert_board_empty(page,
                              "The input was rejected: no search, so the board stays empty.")
 
 
@@ -60,4 +60,4 @@ def test_run_that_disagrees_with_the_output_is_not_drawn(page, before_page, impo
     page.type_dialogue((0, 0, 3, 3))
     assert page.driver.execute_script("return window.importChanged === true"), \
         f"the page's program has no import {import_name} to change"
-    cases.assert_board_empty(page.board(), f"The board cannot show this run: {reason}.")
+    cases.assert_board_empty(page, f"The board cannot show this run: {reason}.")

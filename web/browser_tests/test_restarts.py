@@ -4,16 +4,16 @@ screen and the board are cleared, and a new program starts, which the next key g
 import pytest
 
 import cases
-from driver import BEFORE_TABLE, FIRST_PROMPT, PLAY, SECOND_PROMPT
+from pages import BEFORE_TABLE, FIRST_PROMPT, PLAY, SECOND_PROMPT
 
 PLAY_STEP_S = 0.5
 
 
 def during_a_run(page):
     page.open()
-    page.type_line("1")
+    page.terminal.type_line("1")
     page.type("2")  # typed, not handed on: gone with the program
-    page.wait_for_prompt(SECOND_PROMPT)
+    page.terminal.wait_for_prompt(SECOND_PROMPT)
 
 
 def at_the_final_wait(page):
@@ -22,20 +22,20 @@ def at_the_final_wait(page):
 
 def during_play(page):
     page.type_dialogue((0, 0, 3, 0))
-    page.click("play")
+    page.controls.click("play")
 
 
 def after_a_rejection(page):
     page.type_dialogue((0, 4, 3, 3))
-    page.type_line("q")
-    page.wait_until_ended()
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended()
 
 
 def after_the_same_dialogue(page):
     """The dialogue typed after the restart, already shown once: the board must show it afresh."""
     page.type_dialogue((1, 2, 1, 2))
-    page.type_line("q")
-    page.wait_until_ended()
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended()
 
 
 @pytest.mark.parametrize(("how", "when"), [
@@ -46,23 +46,23 @@ def after_the_same_dialogue(page):
                       ("double click", after_a_rejection), ("Space", after_the_same_dialogue))])
 def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     when(page)
-    page.restart(how)
-    page.wait_for(lambda: page.transcript() == FIRST_PROMPT.encode() and
-                  page.state() == "waiting", f"{how} on Znovu to start afresh")
-    page.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
+    page.controls.restart(how)
+    page.wait_for(lambda: page.terminal.transcript() == FIRST_PROMPT.encode() and
+                  page.terminal.state() == "waiting", f"{how} on Znovu to start afresh")
+    page.terminal.screen_shows(lambda rows: rows[0] == FIRST_PROMPT.rstrip() and not any(rows[1:]),
                       "a clean screen")
     assert page.focused() == "terminal"
-    assert page.exit_status() is None
+    assert page.terminal.exit_status() is None
     if when is during_play:  # past where play's next steps would have come
-        page.stays(lambda: page.board()["step"] == "", "the board empty", 3 * PLAY_STEP_S)
-    cases.assert_board_empty(page.board(), BEFORE_TABLE)
-    assert page.board()["play"] == PLAY, "play still runs"
+        page.stays(lambda: page.board.step() == "", "the board empty", 3 * PLAY_STEP_S)
+    cases.assert_board_empty(page, BEFORE_TABLE)
+    assert page.controls.play_text() == PLAY, "play still runs"
 
     page.type("1 2 1 2\n")  # no wait for the terminal: the keys go straight in
-    page.type_line("q")
-    page.wait_until_ended("the new program to end")
-    assert page.transcript() == cases.expected("same_square_1_2")
-    shown = page.board()
-    assert (shown["step"], shown["steps"]) == ("0", "0")
-    assert shown["text"].startswith("Step 0 of 0:")
-    assert shown["play"] == PLAY
+    page.terminal.type_line("q")
+    page.terminal.wait_until_ended("the new program to end")
+    assert page.terminal.transcript() == cases.expected("same_square_1_2")
+    place = page.board.place()
+    assert (place["step"], place["steps"]) == ("0", "0")
+    assert page.board.text().startswith("Step 0 of 0:")
+    assert page.controls.play_text() == PLAY

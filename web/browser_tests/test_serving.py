@@ -5,7 +5,7 @@ import re
 import shutil
 
 import cases
-from driver import COLUMNS, Page
+from pages import COLUMNS, Page
 
 
 def test_policy_allows_the_pages_own_files_and_no_inline_script_but_its_own(page):
@@ -21,7 +21,7 @@ def test_webassembly_served_as_octet_stream_still_runs(browser_at, serve, page_f
     page = browser_at(1200, 1000)
     page.url = serve(page_folder, "application/octet-stream")
     page.type_dialogue((0, 0, 3, 3))
-    assert page.transcript() == cases.expected("route_0_0_to_3_3")
+    assert page.terminal.transcript() == cases.expected("route_0_0_to_3_3")
 
 
 def test_page_without_its_webassembly_says_the_program_cannot_start(page, serve, page_folder,
@@ -32,7 +32,7 @@ def test_page_without_its_webassembly_says_the_program_cannot_start(page, serve,
     page.load()
     # The line wraps at the terminal's width.
     page.wait_for(lambda: "Program nelze spustit (the program cannot start):" in
-                  "".join(row.ljust(COLUMNS) for row in page.rows()),
+                  "".join(row.ljust(COLUMNS) for row in page.terminal.rows()),
                   "the terminal to say that the program cannot start")
     page.console_messages()  # the page's own 404, which is the point
 
