@@ -34,17 +34,6 @@ def other_ways_in(search):
     return ";".join(square_name(*at) for at in sorted(others))
 
 
-def outcome_in_words(search, step, outcome, to):
-    count = search.steps[step]["counts"].get(tuple(map(int, to.split())))
-    return {"off": "off the board", "already": f"already reached, count {count}",
-            "reached": f"reached now, count {count}, queued"}[outcome]
-
-
-def move_in_words(start, to):
-    (x1, y1), (x2, y2) = (map(int, name.split()) for name in (start, to))
-    return f"{x2 - x1:+d} {y2 - y1:+d}"
-
-
 def expected_at(search, step):
     at = search.steps[step]
     last = step == search.last
@@ -71,9 +60,6 @@ def expected_at(search, step):
                    for x in range(cases.BOARD_SIZE) for y in range(cases.BOARD_SIZE)},
         "queueCounts": [[square_name(*queued), str(at["counts"][queued]),
                          str(at["counts"][queued])] for queued in at["queue"]],
-        "triesTable": [[slot, slot, move_in_words(start, to), "({} ; {})".format(*to.split()),
-                        outcome_in_words(search, step, outcome, to)]
-                       for slot, start, to, outcome in at["tries"]],
         "next": [square_name(*at["queue"][0])] if not last and at["queue"] else [],
         "alsoIn": other_ways_in(search).split(";") if last and other_ways_in(search) else [],
     }
@@ -90,6 +76,27 @@ def test_board_shows_the_search_at_each_step(board_walk, search, step, way):
         assert got[key] == value, f"{key} is {got[key]}, not {value}"
     # The next square and the other ways in are outlined where they are said to be.
     assert shown["outlines"] == {"next-ring": got["next"], "also-in-ring": got["alsoIn"]}
+    assert_tries_table(search, step, shown["triesTable"])
+
+
+def assert_tries_table(search, step, rows):
+    """Each try in a row of its own, in slot order: its move as the numbers added to the square
+    taken, the square it leads to, and what became of it in words that tell the outcomes apart
+    and give the count the square has, where it is on the board. Node holds the words."""
+    tries = search.steps[step]["tries"]
+    assert [row[0] for row in rows] == [slot for slot, *_ in tries], rows
+    words = {}
+    for (slot, start, to, outcome), (_, slot_cell, move, square, said) in zip(tries, rows):
+        (x, y), (to_x, to_y) = (map(int, name.split()) for name in (start, to))
+        assert slot_cell == slot and re.fullmatch(r"[+-]\d [+-]\d", move), (slot, move)
+        assert tuple(map(int, move.split())) == (to_x - x, to_y - y), f"slot {slot}: {move}"
+        assert square == f"({to_x} ; {to_y})", f"slot {slot}: {square}"
+        count = search.steps[step]["counts"].get((to_x, to_y))
+        assert re.findall(r"\d+", said) == ([] if count is None else [str(count)]), \
+            f"slot {slot}, {outcome}: {said}"
+        words.setdefault(outcome, set()).add(re.sub(r"\d+", "N", said))
+    assert all(len(said) == 1 for said in words.values()), words
+    assert len(set().union(*words.values())) == len(words), f"outcomes said alike: {words}"
 
 
 @pytest.mark.parametrize(("search", "step"), WALKED)
