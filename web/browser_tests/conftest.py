@@ -99,9 +99,10 @@ def desktop(browsers):
 @pytest.fixture
 def page(desktop, url):
     """The page in the desktop's browser, which a test opens afresh; nothing of an earlier test's
-    page is left in it."""
+    page is left in it, nor what it let or refused the page."""
     desktop.get("about:blank")
-    return pages.Page(desktop, url)
+    yield pages.Page(desktop, url)
+    desktop.execute_cdp_cmd("Browser.resetPermissions", {})
 
 
 @pytest.fixture

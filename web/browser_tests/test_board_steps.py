@@ -61,6 +61,9 @@ def expected_at(search, step):
         "queueCounts": [[square_name(*queued), str(at["counts"][queued]),
                          str(at["counts"][queued])] for queued in at["queue"]],
         "next": [square_name(*at["queue"][0])] if not last and at["queue"] else [],
+        # Bold where it joined at the step, outlined where it is taken next.
+        "queueLooks": [[square_name(*queued), queued in at["joined"], place == 0 and not last]
+                       for place, queued in enumerate(at["queue"])],
         "alsoIn": other_ways_in(search).split(";") if last and other_ways_in(search) else [],
     }
 
@@ -247,30 +250,70 @@ def test_a_line_without_new_output_leaves_the_step_shown(page):
     assert page.board.step() == "0"
 
 
-@pytest.mark.parametrize(("key", "step"), [
-    pytest.param(Keys.ARROW_RIGHT, 6, id="ArrowRight one on"),
-    pytest.param(Keys.PAGE_DOWN, 6, id="PageDown one on"),
-    pytest.param(Keys.ARROW_LEFT, 4, id="ArrowLeft one back"),
-    pytest.param(Keys.PAGE_UP, 4, id="PageUp one back"),
-    pytest.param(Keys.HOME, 0, id="Home the first"),
-    pytest.param(Keys.END, 13, id="End the last"),
-])
-def test_keys_outside_the_terminal_step_the_board(page, key, step):
-    page.open_at_step(SEARCHES[-1].typed, 5)
-    page.blur()
-    page.type(key)
-    assert page.board.step() == str(step)
-    page.show_step(5)
-    page.controls.focus("layer back")  # with the focus on a button as well
-    page.type(key)
-    assert page.board.step() == str(step)
+def key_row(focus, key, place, after=None, held=None):
+    """A row of the keys' table: with the focus on FOCUS ("nothing", "terminal", "pace" or a
+    control), KEY (with HELD down) from step 5 of the longest route, whole, leaves the board at
+    PLACE (step, tries) and the focus on AFTER (FOCUS where that is None)."""
+    names = {Keys.ARROW_RIGHT: "ArrowRight", Keys.ARROW_LEFT: "ArrowLeft", Keys.PAGE_DOWN:
+             "PageDown", Keys.PAGE_UP: "PageUp", Keys.HOME: "Home", Keys.END: "End",
+             Keys.ARROW_DOWN: "ArrowDown", Keys.ARROW_UP: "ArrowUp"}
+    pressed = f"{held.title()}-{names[key]}" if held else names[key]
+    return pytest.param(focus, held, key, place, after or focus,
+                        id=f"{pressed} with the focus on {focus}")
 
 
-def test_keys_in_the_terminal_are_the_terminals(page):
+STAYS = ("5", "8")
+# Each key in each direction from each kind of place the focus can be.
+KEY_ROWS = [
+    *(key_row(focus, key, place, "layer on" if (focus, key) == ("layer back", Keys.HOME) else None)
+      for focus in ("nothing", "layer back") for key, place in (
+          (Keys.ARROW_RIGHT, ("6", "8")), (Keys.PAGE_DOWN, ("6", "8")),
+          (Keys.ARROW_LEFT, ("4", "8")), (Keys.PAGE_UP, ("4", "8")),
+          (Keys.HOME, ("0", "0")), (Keys.END, ("13", "8")))),
+    key_row("nothing", Keys.ARROW_RIGHT, ("6", "0"), held="shift"),
+    key_row("nothing", Keys.ARROW_LEFT, ("5", "7"), held="shift"),
+    key_row("layer back", Keys.ARROW_RIGHT, ("6", "0"), held="shift"),
+    key_row("layer back", Keys.ARROW_LEFT, ("5", "7"), held="shift"),
+    # Keys with Alt, Ctrl or Meta are the browser's. (Alt with ArrowLeft would go back a page.)
+    key_row("nothing", Keys.ARROW_RIGHT, STAYS, held="alt"),
+    key_row("nothing", Keys.PAGE_DOWN, STAYS, held="alt"),
+    key_row("layer back", Keys.ARROW_RIGHT, STAYS, held="ctrl"),
+    key_row("nothing", Keys.END, STAYS, held="ctrl"),
+    # A field that takes arrows itself keeps every key, and so does the terminal.
+    *(key_row(focus, key, STAYS) for focus in ("pace", "terminal") for key in (
+        Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME, Keys.END)),
+    key_row("pace", Keys.ARROW_RIGHT, STAYS, held="shift"),
+    # A button that the key disables hands the focus to the one that steps the other way.
+    key_row("step on", Keys.END, ("13", "8"), "step back"),
+    key_row("last step", Keys.END, ("13", "8"), "first step"),
+    key_row("step back", Keys.HOME, ("0", "0"), "step on"),
+    key_row("first step", Keys.HOME, ("0", "0"), "last step"),
+    key_row("step on", Keys.ARROW_RIGHT, ("6", "8")),
+]
+
+
+@pytest.mark.parametrize(("focus", "held", "key", "place", "after"), KEY_ROWS)
+def test_keys_step_the_board_where_the_focus_lets_them(page, focus, held, key, place, after):
     page.open_at_step(SEARCHES[-1].typed, 5)
-    page.terminal.focus()
-    page.type(Keys.ARROW_RIGHT + Keys.PAGE_DOWN + Keys.HOME)
-    assert page.board.step() == "5"
+    if focus == "nothing":
+        page.blur()
+    elif focus == "terminal":
+        page.terminal.focus()
+    else:
+        page.controls.focus(focus)
+    at = page.window.scroll_to(40)  # the page scrolled a little, so that a scroll would show
+    if held:
+        page.chord(held, key)
+    else:
+        page.type(key)
+    assert (page.board.step(), page.code.tries()) == place
+    assert page.focused() == {"nothing": "body"}.get(after, after)
+    if after not in ("nothing", "terminal"):
+        assert page.focus_shown(), f"no focus ring on {after}"
+    # A key the board takes does not scroll the page too. (The terminal's keys may scroll it, and
+    # the browser's own with Alt or Ctrl may scroll the page.)
+    if focus != "terminal" and held in (None, "shift"):
+        assert page.window.scrolled() == at, "the page scrolled as well"
 
 
 @pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2"])

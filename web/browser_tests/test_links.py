@@ -21,6 +21,21 @@ def test_link_types_its_search_and_shows_its_step(page):
     assert page.link.said() == ["", 0]
 
 
+@pytest.mark.parametrize(("fields", "place", "address"), [
+    pytest.param("step=13", ("13", "8"), "step=13", id="the last step"),
+    pytest.param("step=14", ("13", "8"), "step=13", id="one past the last"),
+    pytest.param("step=999", ("13", "8"), "step=13", id="the largest step a link takes"),
+    pytest.param("step=999&try=3", ("13", "3"), "step=13&try=3", id="past the last, with tries"),
+    pytest.param("step=0&try=5", ("0", "0"), "step=0", id="tries of step 0, which has none"),
+])
+def test_link_to_a_step_shows_it_or_the_last_one_before_it(page, fields, place, address):
+    page.load("#knight=0,0&target=3,0&" + fields)
+    page.wait_for(lambda: page.terminal.state() == "waiting" and page.board.step() != "",
+                  "the link's search on the board")
+    assert (page.board.step(), page.code.tries()) == place
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&" + address
+
+
 def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
     page.load("#knight=0,5&target=3,3&step=1")
     page.wait_for(lambda: page.terminal.transcript().endswith(b"\n"), "the program's answer")
@@ -86,13 +101,24 @@ def test_address_of_a_typed_dialogue_follows_its_steps(page):
     assert page.link.address()[0] == "#knight=0,0&target=3,3&step=1"
 
 
-def test_copy_link_copies_the_address_of_the_step_shown(page):
+def test_copy_link_copies_the_address_of_the_step_shown_and_says_so(page):
     page.type_dialogue((0, 0, 3, 0))
     page.show_step(4)
     page.link.allow_copying()
     page.controls.click("copy link")
     page.wait_for(lambda: page.link.copied().endswith("#knight=0,0&target=3,0&step=4"),
                   "the link to step 4 in the clipboard", 2)
+    page.wait_for(lambda: page.link.copy_said() == "Copied.", "the page to say it copied", 2)
+    page.controls.click("step on")  # a new address: the word on the old one goes
+    assert page.link.copy_said() == ""
+
+
+def test_copy_link_refused_the_clipboard_says_where_to_copy_from(page):
+    page.type_dialogue((0, 0, 3, 0))
+    page.link.refuse_copying()
+    page.controls.click("copy link")
+    page.wait_for(lambda: page.link.copy_said() != "", "the page to say what became of it", 2)
+    assert page.link.copy_said().startswith("Not copied"), page.link.copy_said()
 
 
 def test_restart_leaves_no_link_to_the_search_before(page):

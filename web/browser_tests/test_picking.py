@@ -4,52 +4,80 @@ keyboard the board is one stop in the Tab order, its squares reached with the ar
 picked with Enter or Space. When no square is awaited the board is a picture and takes no
 focus."""
 
+import pytest
+
 import cases
 from pages import FIRST_PROMPT, SECOND_PROMPT, Keys
 
-ROUTE_0_0_TO_3_3 = cases.expected("route_0_0_to_3_3")
 
-
-def picked_rows(rows):
-    return rows[:4] == [FIRST_PROMPT + "0", SECOND_PROMPT + "0", "Zadej x souradnici cile: 3",
-                        "Zadej y souradnici cile: 3"]
+def picked_rows(*numbers):
+    """The screen's first rows once NUMBERS are typed, each after its prompt."""
+    prompts = (FIRST_PROMPT, SECOND_PROMPT, "Zadej x souradnici cile: ", "Zadej y souradnici cile: ")
+    want = [prompt + str(number) for prompt, number in zip(prompts, numbers)]
+    return lambda rows: rows[:4] == want
 
 
 def test_clicked_squares_are_typed_for_the_program(page):
+    """Squares whose x and y differ, so that a square read the wrong way round shows."""
     page.open()
     page.board.wait_for_picking()
-    page.board.click_square(0, 0)
+    page.board.click_square(0, 1)
     page.board.wait_for_picking()
-    page.board.click_square(3, 3)
-    page.wait_for(lambda: page.terminal.transcript() == ROUTE_0_0_TO_3_3, "the route from (0 ; 0)")
-    page.terminal.screen_shows(picked_rows, "each number echoed after its prompt")
+    page.board.click_square(2, 3)
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected("route_0_1_to_2_3"),
+                  "the route from (0 ; 1) to (2 ; 3)")
+    page.terminal.screen_shows(picked_rows(0, 1, 2, 3), "each number echoed after its prompt")
     assert page.board.picking() == [False, 0]
     assert page.focused() == "terminal"  # for the final key
 
 
-def test_squares_picked_by_keyboard_are_typed_for_the_program(page):
+# Each: the keys from the cell that has the focus, and the square they pick. From (0 ; 0), where
+# the grid opens; the second pick starts from the first's square.
+KEYBOARD_PICKS = [
+    pytest.param(((Keys.SPACE, (0, 0)), (Keys.ARROW_DOWN * 5 + Keys.ARROW_RIGHT * 3 + Keys.ENTER,
+                                          (3, 3))), "route_0_0_to_3_3",
+                 id="Space on the first cell, then down and right past the edges, Enter"),
+    pytest.param(((Keys.ARROW_DOWN * 2 + Keys.ARROW_RIGHT + Keys.ENTER, (2, 1)),
+                  (Keys.ARROW_UP + Keys.ARROW_LEFT * 3 + Keys.ARROW_RIGHT + Keys.SPACE, (1, 1))),
+                 "route_2_1_to_1_1", id="down and right, then up and left past the edge"),
+    pytest.param(((Keys.ARROW_RIGHT * 3 + Keys.ARROW_DOWN + Keys.ENTER, (1, 3)),
+                  (Keys.ARROW_UP * 4 + Keys.ARROW_LEFT * 4 + Keys.ENTER, (0, 0))),
+                 "route_1_3_to_0_0", id="right and down, then up and left past both edges"),
+]
+
+
+@pytest.mark.parametrize(("picks", "expected"), KEYBOARD_PICKS)
+def test_squares_picked_by_keyboard_are_typed_for_the_program(page, picks, expected):
     page.open()
     page.board.wait_for_picking()
     page.type(Keys.ESCAPE + Keys.TAB + Keys.TAB)  # out of the terminal, past Znovu
     assert page.focused() == "square 0 0"
     assert page.board.picking() == [True, 1]
-    page.type(Keys.SPACE)  # the first cell, (0 ; 0)
-    page.wait_for(lambda: page.terminal.transcript().endswith(b"cile: "), "the target's prompt")
-    page.board.wait_for_picking()
-    assert page.focused() == "square 0 0"
-    page.type(Keys.ARROW_DOWN * 5 + Keys.ARROW_RIGHT * 3 + Keys.ENTER)  # no further than (3 ; 3)
-    page.wait_for(lambda: page.terminal.transcript() == ROUTE_0_0_TO_3_3, "the route from (0 ; 0)")
-    page.terminal.screen_shows(picked_rows, "each number echoed after its prompt")
+    for keys, (x, y), prompt in zip((keys for keys, _ in picks), (at for _, at in picks),
+                                    ("Zadej x souradnici cile: ", None)):
+        page.board.wait_for_picking()
+        page.type(keys[:-1])
+        # A screen reader names the cell that has the focus by its x and its y.
+        assert (page.focused(), page.board.focused_cell_name()) == (f"square {x} {y}",
+                                                                   f"x={x} y={y}")
+        page.type(keys[-1])
+        if prompt:
+            page.terminal.wait_for_prompt(prompt)
+    numbers = [number for _, square in picks for number in square]
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected(expected),
+                  f"the route for {numbers}")
+    page.terminal.screen_shows(picked_rows(*numbers), "each number echoed after its prompt")
 
 
 def test_tapped_squares_are_typed_on_a_phone(browser_at):
     page = browser_at(360, 740, phone=True)
     page.open()
     page.board.wait_for_picking()
-    page.board.tap_square(0, 0)
+    page.board.tap_square(0, 1)
     page.board.wait_for_picking()
-    page.board.tap_square(3, 3)
-    page.wait_for(lambda: page.terminal.transcript() == ROUTE_0_0_TO_3_3, "the route from (0 ; 0)")
+    page.board.tap_square(2, 3)
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected("route_0_1_to_2_3"),
+                  "the route from (0 ; 1) to (2 ; 3)")
 
 
 def test_no_square_is_taken_while_a_number_is_begun_nor_for_a_y(page):

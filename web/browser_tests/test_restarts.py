@@ -66,3 +66,14 @@ def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     assert (place["step"], place["steps"]) == ("0", "0")
     assert page.board.text().startswith("Step 0 of 0:")
     assert page.controls.play_text() == PLAY
+
+
+def test_restart_forgets_the_step_of_a_link_whose_search_never_came(page):
+    page.load("#knight=0,5&target=3,3&step=2")  # the program rejects the square: no table
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected("rejected"),
+                  "the program's rejection of the link's square")
+    page.controls.restart("click")
+    page.terminal.wait_for_prompt(FIRST_PROMPT)
+    page.terminal.answer((0, 0, 3, 0))
+    assert page.board.step() == "0"
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=0"

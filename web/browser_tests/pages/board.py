@@ -114,8 +114,8 @@ return {
 };
 """
 
-# The queue: its squares, front first, how each stands out (bold if it joined at the step, struck
-# through once the queue frees it), each one's count in its chip and the chip's colour, and the
+# The queue: its squares, front first, how each stands out (bold if it joined at the step, outlined
+# in dashes if it is taken next), each one's count in its chip and the chip's colour, and the
 # words on the square taken.
 QUEUE = """
 const queued = Array.from(document.querySelectorAll('#queue > [data-square]'));
@@ -123,8 +123,7 @@ return {
   queue: queued.map((at) => at.dataset.square),
   queueLooks: queued.map((at) => {
     const style = getComputedStyle(at);
-    return [at.dataset.square, Number(style.fontWeight) >= 700,
-      style.textDecorationLine.includes('line-through')];
+    return [at.dataset.square, Number(style.fontWeight) >= 700, style.outlineStyle === 'dashed'];
   }),
   queueCounts: queued.map((at) => [at.dataset.square, at.dataset.count,
     at.querySelector('.count-chip').textContent,
@@ -277,6 +276,12 @@ class Board(Part):
     def picking(self):
         """Whether the board takes squares: its cells shown, and how many take the focus."""
         return self.script(PICKING)
+
+    def focused_cell_name(self):
+        """The accessible name of the board's cell that has the focus, or None."""
+        return self.script("const at = document.activeElement;"
+                           " return at.closest('#square-picker') ? at.getAttribute('aria-label')"
+                           " : null")
 
     def wait_for_picking(self):
         self.wait_for(lambda: self.picking()[0], "the board to take a square")

@@ -23,6 +23,16 @@ class Link(Part):
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
+    def refuse_copying(self):
+        """Refuses the page the clipboard, as a user's browser may."""
+        for name in ("clipboard-write", "clipboard-read"):
+            self.driver.execute_cdp_cmd("Browser.setPermission", {
+                "permission": {"name": name}, "setting": "denied"})
+
+    def copy_said(self):
+        """What the page says beside its copy button."""
+        return self.script("return document.getElementById('copy-said').textContent")
+
     def copied(self):
         """What the clipboard holds."""
         return self.driver.execute_async_script(

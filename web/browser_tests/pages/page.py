@@ -1,6 +1,7 @@
 """The page as a user meets it, composed of its parts' objects: the terminal, the board, the
-controls, the code view, the link and the window. What spans the parts is here: loading the page,
-a whole dialogue, the keyboard and the focus, stepping to a step, and what the browser says."""
+controls, the code view, the link, the window, and what a screen reader is told of them. What
+spans the parts is here: loading the page, a whole dialogue, the keyboard and the focus, stepping
+to a step, and what the browser says."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -10,6 +11,7 @@ from pages.code_view import CodeView
 from pages.controls import CONTROLS, Controls
 from pages.link import Link
 from pages.part import Part
+from pages.reader import Reader
 from pages.terminal import Terminal
 from pages.window import Window
 
@@ -35,6 +37,7 @@ class Page(Part):
         self.code = CodeView(driver)
         self.link = Link(driver)
         self.window = Window(driver)
+        self.reader = Reader(driver)
 
     def load(self, fragment=""):
         """Loads the page afresh, at the address's FRAGMENT ("#knight=..."), without waiting."""
@@ -93,6 +96,12 @@ class Page(Part):
         names = {id: name for name, id in CONTROLS.items()}
         at = self.script(FOCUSED)
         return names.get(at, at)
+
+    def focus_shown(self):
+        """Whether the element with the focus is drawn with a focus ring."""
+        return self.script("const style = getComputedStyle(document.activeElement);"
+                           " return style.outlineStyle !== 'none' &&"
+                           " parseFloat(style.outlineWidth) > 0")
 
     def blur(self):
         self.script("document.activeElement.blur()")

@@ -83,6 +83,13 @@ class Window(Part):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
+    def scroll_to(self, y):
+        """Scrolls the page to Y pixels from its top, or as far as it goes: where it then is."""
+        return self.script("scrollTo(0, arguments[0]); return scrollY", y)
+
+    def scrolled(self):
+        return self.script("return scrollY")
+
     def as_it_was(self):
         """The window at the size its browser was started with."""
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
