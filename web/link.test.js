@@ -38,6 +38,10 @@ describe("a link read", () => {
     ["#knight=0000,0&target=3,3", REFUSED],
     ["#knight=0,0&target=3,+333", REFUSED],
     ["#knight=0,0&target=3,x", REFUSED],
+    ["#knight=0,0&target=3,a", REFUSED], // a hexadecimal digit
+    ["#knight=0,0&target=3,0x1", REFUSED],
+    ["#knight=0,0&target=1e1,3", REFUSED], // a number to JavaScript, not to the program
+    ["#knight=0,0&target=3,%200", REFUSED],
     ["#knight=0,0&target=3,+3", REFUSED], // a plus in a query is a space
     ["#knight=0,0&target=3,3.0", REFUSED],
     ["#knight=0,0&target=3,<b>3</b>", REFUSED],
