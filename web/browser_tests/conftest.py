@@ -99,8 +99,10 @@ def desktop(browsers):
 @pytest.fixture
 def page(desktop, url):
     """The page in the desktop's browser, which a test opens afresh; nothing of an earlier test's
-    page is left in it, nor what it let or refused the page."""
+    page is left in it, nor what it let or refused the page, nor its history (which the browser
+    holds to 50 entries, so that an entry added would no longer show)."""
     desktop.get("about:blank")
+    desktop.execute_cdp_cmd("Page.resetNavigationHistory", {})
     yield pages.Page(desktop, url)
     desktop.execute_cdp_cmd("Browser.resetPermissions", {})
 

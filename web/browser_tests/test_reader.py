@@ -56,7 +56,7 @@ def test_code_button_is_told_what_it_will_show_and_whether_pressed(page):
 
 
 @pytest.mark.parametrize(("fragment", "action", "status", "says"), [
-    pytest.param("#knight=0,0,3&target=0", None, "#link-said", "not followed",
+    pytest.param("#knight=a,0&target=3,0", None, "#link-said", "not followed",
                  id="a refused link"),
     pytest.param("#knight=0,0&target=3,0&step=2", "copy", "#copy-said", "Copied.",
                  id="a link copied"),
