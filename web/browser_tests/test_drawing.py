@@ -180,6 +180,9 @@ def test_a_move_off_the_board_ends_in_a_cross_inside_the_square_taken(shown):
             inside(right, bottom, geometry.square(off[slot]), 0), \
             f"the cross of slot {slot} is drawn from ({left:.0f}, {top:.0f}) to ({right:.0f}," \
             f" {bottom:.0f}), outside {off[slot]}"
+        # A cross large enough to see: a twentieth of a square each way at least.
+        assert min(right - left, bottom - top) >= geometry.width / 20, \
+            f"the cross of slot {slot} is {right - left:.1f} by {bottom - top:.1f}"
 
 
 def crossing(first, second):
