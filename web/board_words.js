@@ -2,7 +2,7 @@
 // came in where it did, and the code view's line and values, in English sentences. Nothing here
 // touches the page, so that Node's test runner checks every sentence.
 import { alsoFrom } from "./printed_search.js";
-import { BOARD_SIZE, reached, sameSquare, square, squaresWhere } from "./squares.js";
+import { BOARD_SIZE, KNIGHT_MOVES, reached, sameSquare, square, squaresWhere } from "./squares.js";
 
 function squareList(squares) {
   return squares.length === 1 ? squares[0]
@@ -78,9 +78,10 @@ export function tryInWords(move) {
   return `reached now, count ${move.count}, queued`;
 }
 
+const signed = (change) => (change < 0 ? String(change) : `+${change}`);
+
 // A try's move as the change in x and in y: "+2 +1".
 export function moveInWords(move) {
-  const signed = (change) => (change < 0 ? String(change) : `+${change}`);
   return `${signed(move.to[0] - move.from[0])} ${signed(move.to[1] - move.from[1])}`;
 }
 
@@ -143,15 +144,35 @@ export function valueInWords(value) {
   return value === undefined ? "" : Array.isArray(value) ? square(...value) : String(value);
 }
 
-// EVENT's lines and values in words (code_steps.js), for the step's sentence while the code is
-// shown; LOOP is the line of the loop's condition.
-export function eventInWords(event, loop) {
+// What a value means at EVENT, beside it: distance is the count that each square reached now
+// gets, one more than the square taken; slot names the move it tries, none at the for's last
+// check (slot 8). Empty where there is nothing to say.
+export function valueGloss(name, event) {
+  const { values } = event;
+  if (name === "distance" && values.distance !== undefined) {
+    return `the count each square reached now gets: 1 more than the ${values.distance - 1} of ` +
+      `${square(...values.square)}`;
+  }
+  if (name === "slot" && values.slot !== undefined && values.slot < KNIGHT_MOVES.length) {
+    const [dx, dy] = KNIGHT_MOVES[values.slot];
+    return `the move ${signed(dx)} ${signed(dy)}`;
+  }
+  return "";
+}
+
+// What the lines without values do, by their kind (code_steps.js).
+const LINE_WORDS = {
+  start: "the knight's square queued, before the first take",
+  holds: "the loop's condition holds: the target has no count yet, and the queue is not empty",
+  loop: "the loop's condition no longer holds, and the search ends",
+  print: "printRoute prints the route",
+};
+
+// EVENT's line and values in words, for the step's sentence while the code is shown.
+export function eventInWords(event) {
   const set = VALUE_NAMES.filter((name) => event.values[name] !== undefined)
     .map((name) => `${name} ${valueInWords(event.values[name])}`);
-  const range = event.lines.length === 1 ? `line ${event.lines[0]}`
-    : `lines ${event.lines[0]} to ${event.lines[event.lines.length - 1]}`;
-  const none = event.lines[0] === loop
-    ? "the loop's condition no longer holds, and the search ends"
-    : "the knight's square queued, before the first take";
-  return `In findRoute, ${range}: ${set.length === 0 ? none : set.join(", ")}.`;
+  const words = set.length > 0 ? set.join(", ")
+    : LINE_WORDS[event.kind === "loop" && event.holds ? "holds" : event.kind];
+  return `In findRoute, line ${event.line}: ${words}.`;
 }

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import * as boardWords from "./board_words.js";
+import { findRouteInTheFile } from "./testing/find_route.js";
 import { SQUARES, named, searchFor, searched, trueDistances } from "./testing/search.js";
 
 // The search for what was TYPED, "X Y X Y".
@@ -192,39 +193,48 @@ describe("the table of tries, as a user reads it", () => {
   });
 });
 
-describe("the code view's line in words, at each event of a take", () => {
-  const at = { start: 48, loop: 52, take: 53, off: 61, already: 65, count: 69, queue: 70,
-    predecessor: 71 };
-  const linesOf = { start: [at.start], take: [at.take], off: [at.off], already: [at.already],
-    reached: [at.count, at.queue, at.predecessor], stop: [at.loop] };
+describe("the code view's line in words, at each line findRoute runs", () => {
+  const { at } = findRouteInTheFile();
   const { steps } = searched([0, 0], [3, 3]);
-  const events = steps.flatMap((step) => step.events);
-  const expected = [
-    "In findRoute, line 48: the knight's square queued, before the first take.",
-    "In findRoute, line 53: square (0 ; 0).",
-    "In findRoute, line 61: square (0 ; 0), distance 1, slot 0, nextX 2, nextY 1.",
-  ];
-  test("the knight queued, the take, and the first try", () => {
-    assert.deepEqual(events.slice(0, 3).map((event) => boardWords.eventInWords(
-      { lines: linesOf[event.kind], values: event.values }, at.loop)), [
-      expected[0], expected[1],
-      "In findRoute, lines 69 to 71: square (0 ; 0), distance 1, slot 0, nextX 2, nextY 1.",
+  // The test's walk, as the code view's events: each line's kind, number and values, and at the
+  // loop's condition whether it holds (all but the last time).
+  const events = steps.flatMap((step) => step.events).map(({ kind, values }, n, all) => ({
+    kind, line: at[kind], values, holds: kind === "loop" && n < all.length - 2 }));
+  test("the knight queued, the loop's condition, the take, the distance and the first slot", () => {
+    assert.deepEqual(events.slice(0, 5).map(boardWords.eventInWords), [
+      `In findRoute, line ${at.start}: the knight's square queued, before the first take.`,
+      `In findRoute, line ${at.loop}: the loop's condition holds: the target has no count yet, ` +
+        "and the queue is not empty.",
+      `In findRoute, line ${at.take}: square (0 ; 0).`,
+      `In findRoute, line ${at.distance}: square (0 ; 0), distance 1.`,
+      `In findRoute, line ${at.slot}: square (0 ; 0), distance 1, slot 0.`,
     ]);
   });
-  test("every event names its lines, and every value that is set, in findRoute's order", () => {
+  test("the end: the condition that no longer holds, and printRoute", () => {
+    assert.deepEqual(events.slice(-2).map(boardWords.eventInWords), [
+      `In findRoute, line ${at.loop}: the loop's condition no longer holds, and the search ends.`,
+      `In findRoute, line ${at.print}: printRoute prints the route.`,
+    ]);
+  });
+  test("every line named, and every value that is set, in findRoute's order", () => {
     for (const event of events) {
-      const lines = linesOf[event.kind];
-      const words = boardWords.eventInWords({ lines, values: event.values }, at.loop);
-      const range = lines.length === 1 ? `line ${lines[0]}` : `lines ${lines[0]} to ${lines[2]}`;
-      assert.ok(words.startsWith(`In findRoute, ${range}: `), words);
+      const words = boardWords.eventInWords(event);
+      assert.ok(words.startsWith(`In findRoute, line ${event.line}: `), words);
       const set = boardWords.VALUE_NAMES.filter((name) => name in event.values);
       const said = set.map((name) => `${name} ${boardWords.valueInWords(event.values[name])}`);
-      if (event.kind === "stop") {
-        assert.ok(words.endsWith("the loop's condition no longer holds, and the search ends."));
-      } else if (event.kind !== "start") {
-        assert.ok(words.endsWith(`${said.join(", ")}.`), words);
+      if (set.length > 0) {
+        assert.ok(words.endsWith(`: ${said.join(", ")}.`), words);
       }
     }
+  });
+  test("what a value means: distance the count a take gives, slot its move", () => {
+    const gloss = (name, values) => boardWords.valueGloss(name, { values });
+    assert.equal(gloss("distance", { square: [2, 1], distance: 2 }),
+      "the count each square reached now gets: 1 more than the 1 of (2 ; 1)");
+    assert.deepEqual([0, 3, 7, 8].map((slot) => gloss("slot", { slot })),
+      ["the move +2 +1", "the move -2 +1", "the move +2 -1", ""]);
+    assert.deepEqual(["square", "nextX", "nextY", "distance", "slot"].map((name) =>
+      gloss(name, { square: [0, 0], nextX: 2, nextY: 1 })), ["", "", "", "", ""]);
   });
   test("a value: a square as the program writes it, a number, nothing where none is set", () => {
     assert.deepEqual([[1, 3], 0, 7, undefined].map(boardWords.valueInWords),

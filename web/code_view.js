@@ -1,8 +1,9 @@
 // findRoute's code beside the board, as the page's build read it from src/route_search.cpp, each
-// line with its number in the file; the lines of the event shown lit and marked in the margin,
-// and the values that the program holds there. The lines that report the steps to the page are
-// dimmed. A button lets the code take the terminal's place and gives the terminal back.
-import { VALUE_NAMES, valueInWords } from "./board_words.js";
+// line with its number in the file; the line that the program runs at the event shown lit and
+// marked in the margin, and the values that the program holds there, with what they mean. The
+// lines that report the steps to the page are dimmed. A button lets the code take the terminal's
+// place and gives the terminal back.
+import { VALUE_NAMES, valueGloss, valueInWords } from "./board_words.js";
 
 // CODE, the <ol> of the lines, and VARIABLES, the <dl> of the values, for findRoute's LINES:
 // [number, text, isHook].
@@ -31,25 +32,35 @@ export function createCodeView(code, variables, lines) {
     const term = document.createElement("dt");
     term.textContent = name;
     const value = document.createElement("dd");
-    item.append(term, value);
+    const gloss = document.createElement("dd");
+    gloss.className = "gloss";
+    item.append(term, value, gloss);
     variables.appendChild(item);
-    values.set(name, value);
+    values.set(name, [value, gloss]);
   }
 
   return {
-    // Lights the lines of the view's event and shows its values; none on the empty board.
+    // Lights the line of the view's event and shows its values; none on the empty board.
     draw(view) {
       const event = view.search === null ? null : view.lit;
       for (const line of shown.values()) {
         line.classList.remove("lit");
         line.removeAttribute("aria-current");
       }
-      for (const number of event === null ? [] : event.lines) {
-        shown.get(number).classList.add("lit");
-        shown.get(number).setAttribute("aria-current", "true");
+      if (event !== null) {
+        const line = shown.get(event.line);
+        line.classList.add("lit");
+        line.setAttribute("aria-current", "true");
+        // The lit line in view within the code's own box, the page left where it is.
+        if (line.offsetTop < code.scrollTop ||
+            line.offsetTop + line.offsetHeight > code.scrollTop + code.clientHeight) {
+          code.scrollTop = line.offsetTop - (code.clientHeight - line.offsetHeight) / 2;
+        }
       }
       for (const name of VALUE_NAMES) {
-        values.get(name).textContent = event === null ? "" : valueInWords(event.values[name]);
+        const [value, gloss] = values.get(name);
+        value.textContent = event === null ? "" : valueInWords(event.values[name]);
+        gloss.textContent = event === null ? "" : valueGloss(name, event);
       }
     },
   };

@@ -1,8 +1,8 @@
 // Reads findRoute out of src/route_search.cpp for the page's code view, at the page's build, so
 // that the page shows the code that the program runs, line for line, with the file's line
-// numbers. It finds the lines at which the page lights each event of the search by what they
-// do, and fails where one of them is not found, or found twice, so that a change to the search
-// cannot leave the page lighting another line than the one that does the work.
+// numbers. It finds each line that the page lights as findRoute runs by what the line does, and
+// fails where one of them is not found, or found twice, so that a change to the search cannot
+// leave the page lighting another line than the one that does the work.
 //
 //   node find_route_source.js src/route_search.cpp find_route_code.js
 //
@@ -19,8 +19,13 @@ const LINES = {
   start: /^\s*queue\.push\(startX, startY\);/,
   // the loop's condition: whether the target has its count, or the queue is empty
   loop: /^\s*while \(distanceGrid\[targetX\]\[targetY\] == UNVISITED/,
-  // a square taken from the queue's front
+  // a square taken from the queue's front, and the count that its tries give
   take: /^\s*const Position square = queue\.pop\(\);/,
+  distance: /^\s*const std::int32_t distance = distanceGrid\[square\.x\]\[square\.y\] \+ 1;/,
+  // each slot's check, and the square its move leads to
+  slot: /^\s*for \(std::size_t slot = 0; slot < knightMoves\.size\(\); \+\+slot\)/,
+  nextX: /^\s*const std::int32_t nextX = square\.x \+ knightMoves\[slot\]\.x;/,
+  nextY: /^\s*const std::int32_t nextY = square\.y \+ knightMoves\[slot\]\.y;/,
   // a move off the board
   off: /^\s*if \(!isOnBoard\(nextX\) \|\| !isOnBoard\(nextY\)\)/,
   // a square with its count already
@@ -29,7 +34,13 @@ const LINES = {
   count: /^\s*distanceGrid\[nextX\]\[nextY\] = distance;/,
   queue: /^\s*queue\.push\(nextX, nextY\);/,
   predecessor: /^\s*predecessorGrid\[nextX\]\[nextY\] = square;/,
+  // the route printed once the loop is done
+  print: /^\s*printRoute\(startX, startY, targetX, targetY\);/,
 };
+// The `continue` that ends a try at each of these checks: the first statement after the check's
+// own lines (the hook's report apart) is it.
+const CONTINUES = { offContinue: "off", alreadyContinue: "already" };
+const CONTINUE = /^\s*continue;\s*$/;
 
 // FIND_ROUTE's lines, from its head to its closing brace, in SOURCE, the text of
 // src/route_search.cpp: { lines: [[number, text, isHook]], at: { name: number } }. Throws,
@@ -53,6 +64,14 @@ export function readFindRoute(source) {
       throw new Error(`findRoute has ${found.length} lines that match ${pattern}, not one`);
     }
     [[at[name]]] = found;
+  }
+  for (const [name, check] of Object.entries(CONTINUES)) {
+    const next = lines.find(([number, text, hook]) => number > at[check] && !hook &&
+      !/^\s*(\/\/.*)?$/.test(text));
+    if (next === undefined || !CONTINUE.test(next[1])) {
+      throw new Error(`findRoute's line ${at[check]} is not followed by a continue`);
+    }
+    [at[name]] = next;
   }
   return { lines, at };
 }

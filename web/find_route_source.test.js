@@ -22,6 +22,12 @@ describe("findRoute's code as the page's build reads it", () => {
     ["no findRoute", (text) => text.replace("void findRoute(", "void findWay("), /findRoute\(/],
     ["the take gone", (text) => text.replace("const Position square = queue.pop();", ""),
       /0 lines that match .*queue\\\.pop/],
+    ["the continue after the edge check gone", (text) => text.replace(
+      /(!isOnBoard\(nextY\)\) \{\n.*\n)\s*continue;\n/, "$1"), /line \d+ is not followed by a continue/],
+    ["the continue after the count check gone", (text) => text.replace(
+      /(!= UNVISITED\) \{\n.*\n)\s*continue;\n/, "$1"), /line \d+ is not followed by a continue/],
+    ["printRoute not called", (text) => text.replace("    printRoute(startX, startY, targetX, targetY);\n", ""),
+      /0 lines that match .*printRoute/],
     ["the edge checked twice", (text) => text.replace(/^.*!isOnBoard\(nextX\).*$/m,
       (line) => `${line}\n${line}`), /2 lines that match/],
   ];

@@ -35,7 +35,7 @@ import { createQueueList } from "./queue_list.js";
 import { createSquarePicker } from "./square_picker.js";
 import { createStepControls } from "./step_controls.js";
 import { createStepText } from "./step_text.js";
-import { emptyView, searchEvents, viewOf } from "./step_view.js";
+import { emptyView, searchEvents, viewOf, wholeStep } from "./step_view.js";
 import { createTriesTable } from "./tries_table.js";
 
 const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
@@ -51,7 +51,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
     createBoardDrawing(elements.svg),
     createQueueList(elements.queue, elements.queueTaken),
     createTriesTable(elements.tries),
-    createStepText(elements.text, elements.note, code.at.loop),
+    createStepText(elements.text, elements.note),
     controls,
     createCodeView(elements.code, elements.variables, code.lines),
   ];
@@ -104,7 +104,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
       picker.forget();
       search = read;
       events = searchEvents(search, code.at);
-      show({ step: 0, event: 0 });
+      show(wholeStep(events, 0));
       const { svg, stepControls } = elements;
       if (svg.getBoundingClientRect().top < 0 ||
           stepControls.getBoundingClientRect().bottom > window.innerHeight) {
@@ -118,7 +118,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
     showStep(step, tries = null) {
       if (search !== null) {
         const at = Math.min(search.steps.length - 1, step);
-        show({ step: at, event: eventAfter(search, at, tries ?? undefined) });
+        show({ step: at, event: eventAfter(events[at], tries) });
       }
     },
     // Draws the place shown afresh, as after the code view is shown or hidden.

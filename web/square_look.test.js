@@ -30,7 +30,7 @@ describe("each square at each whole step, for every pair of squares", () => {
         const events = searchEvents(search, at);
         const others = otherWaysIn(search);
         search.steps.forEach((step, number) => {
-          const view = viewOf(search, events, wholeStep(search, number), false);
+          const view = viewOf(search, events, wholeStep(events, number), false);
           const isLast = number === search.steps.length - 1;
           for (const [x, y] of SQUARES) {
             const where = `knight (${knight}), target (${target}), step ${number}, (${x}, ${y})`;
@@ -66,18 +66,21 @@ describe("each square at each whole step, for every pair of squares", () => {
 describe("a square's kind", () => {
   const search = searchFor([0, 0], [3, 3]);
   const events = searchEvents(search, at);
+  // The place of step STEP's line KIND (of slot SLOT, where given).
+  const named = (step, kind, slot) => ({ step, event: events[step].findIndex((event) =>
+    event.kind === kind && (slot === undefined || event.values.slot === slot)) });
   // Each: the place, the square, and its class.
   const cases = [
-    [[0, 0], [0, 0], "square reached"],
-    [[0, 0], [2, 1], "square waiting"],
-    [[1, 0], [0, 0], "square reached taken"],
-    [[1, 0], [2, 1], "square waiting"], // the take's first try is not made yet
-    [[1, 1], [2, 1], "square reached"],
-    [[2, 8], [2, 1], "square reached taken"],
-    [[2, 8], [3, 0], "square unreached"],
-    [[2, 7], [3, 0], "square waiting"], // the last step, not yet whole
+    [named(0, "loop"), [0, 0], "square reached"],
+    [named(0, "loop"), [2, 1], "square waiting"],
+    [named(1, "take"), [0, 0], "square reached taken"],
+    [named(1, "already", 0), [2, 1], "square waiting"], // slot 0's count not yet given
+    [named(1, "count", 0), [2, 1], "square reached"],
+    [named(2, "loop"), [2, 1], "square reached taken"],
+    [named(2, "loop"), [3, 0], "square unreached"],
+    [named(2, "slot", 7), [3, 0], "square waiting"], // the last step, not yet whole
   ];
-  for (const [[step, event], [x, y], className] of cases) {
+  for (const [{ step, event }, [x, y], className] of cases) {
     test(`(${x} ; ${y}) at step ${step}, event ${event}`, () => {
       const look = squareLook(viewOf(search, events, { step, event }, false), x, y);
       assert.equal(look.className, className);

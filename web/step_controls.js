@@ -1,8 +1,9 @@
 // The buttons that step the board and play its steps, and the keys that do the same. Each button
 // moves from the view shown to a place that step_view.js works out (MOVES), and play takes one
-// step on at the pace chosen (seconds a step, read afresh at each step) until the last. The keys
-// work wherever the focus is but in the terminal, a field that takes arrows itself (the pace),
-// and the squares while they are picked; with Shift, the arrows take one line.
+// step on, or one line with the code shown, at the pace chosen (seconds a beat, read afresh at
+// each beat) until the end. The keys work wherever the focus is but in the terminal, a field that
+// takes arrows itself (the pace), and the squares while they are picked; with Shift, the arrows
+// take one line.
 import { MOVES, enabledMoves, wholeStep } from "./step_view.js";
 
 // A button that a key has just disabled would drop the focus to the page: it moves on to the
@@ -52,11 +53,17 @@ export function createStepControls(buttons, pace, show) {
     }
   });
 
+  // Play goes one step a beat, or with the code shown one line, from the place shown to the
+  // end: the last step, or with the code its last line.
   const wait = () => Number(pace.value) * 1000;
+  const nextPlace = () => (shown.codeShown ? MOVES["line-forward"](shown)
+    : wholeStep(shown.events, shown.step + 1));
+  const isEnd = ({ step, event }) => step === shown.last &&
+    (!shown.codeShown || event === shown.events[step].length - 1);
   function playNext() {
-    const next = shown.step + 1;
-    timer = next < shown.last ? setTimeout(playNext, wait()) : null;
-    show(wholeStep(shown.search, next));
+    const next = nextPlace();
+    timer = isEnd(next) ? null : setTimeout(playNext, wait());
+    show(next);
   }
   play.addEventListener("click", () => {
     if (timer !== null) {
@@ -68,8 +75,9 @@ export function createStepControls(buttons, pace, show) {
       return;
     }
     timer = setTimeout(playNext, wait());
-    // From the knight alone again, once the last step is shown.
-    show(shown.step === shown.last ? wholeStep(shown.search, 0) : shown);
+    // From the knight alone again, once the end is shown.
+    show(!isEnd(shown) ? shown : shown.codeShown ? { step: 0, event: 0 }
+      : wholeStep(shown.events, 0));
   });
 
   return {

@@ -4,8 +4,8 @@
 import { eventInWords, layerInWords, routeInWords, stepInWords, stopInWords,
   whyThisRoute } from "./board_words.js";
 
-// TEXT, the live sentence, and NOTE; LOOP is the line of findRoute's loop's condition.
-export function createStepText(text, note, loop) {
+// TEXT, the live sentence, and NOTE.
+export function createStepText(text, note) {
   return {
     draw(view) {
       const { search } = view;
@@ -22,7 +22,7 @@ export function createStepText(text, note, loop) {
         words.push(routeInWords(search));
       }
       if (view.codeShown) {
-        words.push(eventInWords(view.lit, loop));
+        words.push(eventInWords(view.lit));
       }
       text.textContent = words.join(" ");
       note.textContent = view.isLast ? [whyThisRoute(search), stopInWords(search)]

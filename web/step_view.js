@@ -30,38 +30,39 @@ export function within(search, events, place) {
 export function viewOf(search, events, place, codeShown) {
   const { step, event } = within(search, events, place);
   const lit = events[step][event];
-  const isWhole = event >= eventAfter(search, step);
+  const isWhole = event >= eventAfter(events[step]);
   const isLast = isWhole && step === lastStep(search);
   return {
     search, events, step, event, lit, isWhole, isLast, codeShown,
-    at: partialStep(search, step, lit.tries),
-    // The tries shown where the step is not whole (a link's try=), else null.
-    tries: isWhole ? null : lit.tries,
+    at: partialStep(search, step, lit),
+    // The tries shown where the step is not whole (a link's try=), else null; step 0 has none.
+    tries: isWhole || search.steps[step].taken === null ? null : lit.tries,
     last: lastStep(search),
     layer: isWhole ? search.layers.indexOf(step) : -1,
   };
 }
 
-// The place at STEP, shown whole.
-export function wholeStep(search, step) {
-  return { step, event: eventAfter(search, step) };
+// The place at STEP of a search whose steps' events are EVENTS, shown whole.
+export function wholeStep(events, step) {
+  const at = Math.min(events.length - 1, Math.max(0, step));
+  return { step: at, event: eventAfter(events[at]) };
 }
 
 // Where each of the step and line buttons goes from VIEW: a place, which `within` keeps in the
 // search.
 export const MOVES = {
-  "step-first": ({ search }) => wholeStep(search, 0),
-  "step-last": ({ search, last }) => wholeStep(search, last),
-  "step-back": ({ search, step }) => wholeStep(search, step - 1),
-  // Within the last step, on to its last try.
-  "step-forward": ({ search, step, last }) => wholeStep(search, Math.min(last, step + 1)),
+  "step-first": ({ events }) => wholeStep(events, 0),
+  "step-last": ({ events, last }) => wholeStep(events, last),
+  "step-back": ({ events, step }) => wholeStep(events, step - 1),
+  // Within the last step, on to the step whole.
+  "step-forward": ({ events, step, last }) => wholeStep(events, Math.min(last, step + 1)),
   "line-back": ({ events, step, event }) => (event > 0 ? { step, event: event - 1 }
     : { step: step - 1, event: step > 0 ? events[step - 1].length - 1 : 0 }),
   "line-forward": ({ events, step, event }) => (event < events[step].length - 1
     ? { step, event: event + 1 } : { step: step + 1, event: 0 }),
-  "layer-back": ({ search, step }) => wholeStep(search, Math.max(...search.layers.filter((layer) =>
-    layer < step))),
-  "layer-forward": ({ search, step }) => wholeStep(search, Math.min(...search.layers
+  "layer-back": ({ search, events, step }) => wholeStep(events, Math.max(...search.layers
+    .filter((layer) => layer < step))),
+  "layer-forward": ({ search, events, step }) => wholeStep(events, Math.min(...search.layers
     .filter((layer) => layer > step))),
 };
 
@@ -71,14 +72,13 @@ export function enabledMoves(view) {
     return Object.fromEntries([...Object.keys(MOVES), "step-play"].map((id) => [id, false]));
   }
   const { search, events, step, event, isWhole, last } = view;
-  const atFirst = step === 0 && event === 0;
   const atEnd = step === last && isWhole;
   return {
-    "step-first": !atFirst,
+    "step-first": step > 0,
     "step-back": step > 0,
     "step-forward": !atEnd,
     "step-last": !atEnd,
-    "line-back": !atFirst,
+    "line-back": step > 0 || event > 0,
     "line-forward": !(step === last && event === events[last].length - 1),
     "step-play": last > 0,
     "layer-back": search.layers.some((layer) => layer < step),

@@ -151,7 +151,8 @@ def assert_board_empty(page, says):
 
 def find_route_in_the_file():
     """findRoute as src/route_search.cpp has it: its lines from its head to its closing brace,
-    each (number, text), and the line of each event of the search, found by what the line does."""
+    each (number, text), and each line that the search runs, by its kind, found by what the line
+    does."""
     file = (CASES.parents[1] / "src" / "route_search.cpp").read_text().split("\n")
     first = next(at for at, line in enumerate(file) if line.startswith("void findRoute("))
     last = file.index("}", first)
@@ -161,9 +162,27 @@ def find_route_in_the_file():
         found = [number for number, text in lines if part in text]
         assert len(found) == 1, f"findRoute has {len(found)} lines with {part}"
         return found[0]
+
+    def continue_after(check):
+        """The continue two lines after a check, past the hook's report."""
+        number, text = next(line for line in lines if line[0] == check + 2)
+        assert text.strip() == "continue;", f"findRoute's line {number} is not the continue"
+        return number
     at = {"start": line_of("queue.push(startX, startY)"), "loop": line_of("while ("),
-          "take": line_of("queue.pop()"), "off": line_of("!isOnBoard(nextX)"),
-          "already": line_of("!= UNVISITED"),
-          "reached": [line_of("= distance;"), line_of("queue.push(nextX, nextY)"),
-                      line_of("predecessorGrid[nextX]")]}
+          "take": line_of("queue.pop()"), "distance": line_of("std::int32_t distance ="),
+          "slot": line_of("for (std::size_t slot"), "nextX": line_of("std::int32_t nextX ="),
+          "nextY": line_of("std::int32_t nextY ="), "off": line_of("!isOnBoard(nextX)"),
+          "already": line_of("!= UNVISITED"), "count": line_of("= distance;"),
+          "queue": line_of("queue.push(nextX, nextY)"),
+          "predecessor": line_of("predecessorGrid[nextX]"), "print": line_of("printRoute(")}
+    at.update(offContinue=continue_after(at["off"]), alreadyContinue=continue_after(at["already"]))
     return lines, at
+
+
+def place(page):
+    """Where the board stands: its step, the tries it draws, and the kind of findRoute's line that
+    the code view lights there (it does so hidden as well)."""
+    _, at = find_route_in_the_file()
+    kinds = {number: kind for kind, number in at.items()}
+    lit, _ = page.code.lit()
+    return page.board.step(), page.code.tries(), kinds.get(lit[0]) if lit else None

@@ -253,7 +253,8 @@ def test_a_line_without_new_output_leaves_the_step_shown(page):
 def key_row(focus, key, place, after=None, held=None):
     """A row of the keys' table: with the focus on FOCUS ("nothing", "terminal", "pace" or a
     control), KEY (with HELD down) from step 5 of the longest route, whole, leaves the board at
-    PLACE (step, tries) and the focus on AFTER (FOCUS where that is None)."""
+    PLACE (step, tries, the kind of findRoute's line lit) and the focus on AFTER (FOCUS where
+    that is None)."""
     names = {Keys.ARROW_RIGHT: "ArrowRight", Keys.ARROW_LEFT: "ArrowLeft", Keys.PAGE_DOWN:
              "PageDown", Keys.PAGE_UP: "PageUp", Keys.HOME: "Home", Keys.END: "End",
              Keys.ARROW_DOWN: "ArrowDown", Keys.ARROW_UP: "ArrowUp"}
@@ -262,18 +263,19 @@ def key_row(focus, key, place, after=None, held=None):
                         id=f"{pressed} with the focus on {focus}")
 
 
-STAYS = ("5", "8")
+STAYS = ("5", "8", "loop")
 # Each key in each direction from each kind of place the focus can be.
 KEY_ROWS = [
     *(key_row(focus, key, place, "layer on" if (focus, key) == ("layer back", Keys.HOME) else None)
       for focus in ("nothing", "layer back") for key, place in (
-          (Keys.ARROW_RIGHT, ("6", "8")), (Keys.PAGE_DOWN, ("6", "8")),
-          (Keys.ARROW_LEFT, ("4", "8")), (Keys.PAGE_UP, ("4", "8")),
-          (Keys.HOME, ("0", "0")), (Keys.END, ("13", "8")))),
-    key_row("nothing", Keys.ARROW_RIGHT, ("6", "0"), held="shift"),
-    key_row("nothing", Keys.ARROW_LEFT, ("5", "7"), held="shift"),
-    key_row("layer back", Keys.ARROW_RIGHT, ("6", "0"), held="shift"),
-    key_row("layer back", Keys.ARROW_LEFT, ("5", "7"), held="shift"),
+          (Keys.ARROW_RIGHT, ("6", "8", "loop")), (Keys.PAGE_DOWN, ("6", "8", "loop")),
+          (Keys.ARROW_LEFT, ("4", "8", "loop")), (Keys.PAGE_UP, ("4", "8", "loop")),
+          (Keys.HOME, ("0", "0", "loop")), (Keys.END, ("13", "8", "loop")))),
+    # With Shift, one line of findRoute: on to the next take, back to the for's last check.
+    key_row("nothing", Keys.ARROW_RIGHT, ("6", "0", "take"), held="shift"),
+    key_row("nothing", Keys.ARROW_LEFT, ("5", "8", "slot"), held="shift"),
+    key_row("layer back", Keys.ARROW_RIGHT, ("6", "0", "take"), held="shift"),
+    key_row("layer back", Keys.ARROW_LEFT, ("5", "8", "slot"), held="shift"),
     # Keys with Alt, Ctrl or Meta are the browser's. (Alt with ArrowLeft would go back a page.)
     key_row("nothing", Keys.ARROW_RIGHT, STAYS, held="alt"),
     key_row("nothing", Keys.PAGE_DOWN, STAYS, held="alt"),
@@ -284,11 +286,11 @@ KEY_ROWS = [
         Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME, Keys.END)),
     key_row("pace", Keys.ARROW_RIGHT, STAYS, held="shift"),
     # A button that the key disables hands the focus to the one that steps the other way.
-    key_row("step on", Keys.END, ("13", "8"), "step back"),
-    key_row("last step", Keys.END, ("13", "8"), "first step"),
-    key_row("step back", Keys.HOME, ("0", "0"), "step on"),
-    key_row("first step", Keys.HOME, ("0", "0"), "last step"),
-    key_row("step on", Keys.ARROW_RIGHT, ("6", "8")),
+    key_row("step on", Keys.END, ("13", "8", "loop"), "step back"),
+    key_row("last step", Keys.END, ("13", "8", "loop"), "first step"),
+    key_row("step back", Keys.HOME, ("0", "0", "loop"), "step on"),
+    key_row("first step", Keys.HOME, ("0", "0", "loop"), "last step"),
+    key_row("step on", Keys.ARROW_RIGHT, ("6", "8", "loop")),
 ]
 
 
@@ -306,7 +308,7 @@ def test_keys_step_the_board_where_the_focus_lets_them(page, focus, held, key, p
         page.chord(held, key)
     else:
         page.type(key)
-    assert (page.board.step(), page.code.tries()) == place
+    assert cases.place(page) == place
     assert page.focused() == {"nothing": "body"}.get(after, after)
     if after not in ("nothing", "terminal"):
         assert page.focus_shown(), f"no focus ring on {after}"

@@ -11,8 +11,8 @@ import re
 import pytest
 
 import cases
-from cases import SEARCHES, find_route_in_the_file
-from pages import Keys
+from cases import SEARCHES, find_route_in_the_file, square_name
+from pages import PLAY, Keys
 
 LONGEST = SEARCHES[3]
 TAKES = 2  # whole takes stepped through line by line
@@ -35,62 +35,126 @@ def test_code_is_find_route_as_the_file_has_it_the_hooks_dimmed(page):
     assert "Dimmed" in page.code.note()
 
 
-def what_the_board_shows(page, stopped):
-    """The lines that must be lit, and the values beside them, for what the board draws now: the
-    knight queued at step 0, a take with none of its tries yet, a take's last try drawn, or the
-    search stopped."""
+# findRoute as a debugger steps it: the kind of line after each kind, where it does not depend
+# on what the line found.
+AFTER = {"start": "loop", "take": "distance", "distance": "slot", "nextX": "nextY",
+         "nextY": "off", "count": "queue", "queue": "predecessor", "predecessor": "slot",
+         "offContinue": "slot", "alreadyContinue": "slot"}
+
+
+def next_kind(seen):
+    """The kind of line that must come after the line SEEN, from what the board showed there: a
+    check that drew its try ends the try at its continue; the for's check of slot 8 ends the
+    take; the loop's condition goes on to a take or to printRoute."""
+    kind, slot, drawn = seen["kind"], seen["values"]["slot"], len(seen["tries"])
+    if kind == "off":
+        return "offContinue" if drawn == int(slot) + 1 else "already"
+    if kind == "already":
+        return "alreadyContinue" if drawn == int(slot) + 1 else "count"
+    if kind == "slot":
+        return "loop" if slot == "8" else "nextX"
+    if kind == "loop":
+        return "take" if seen["queued"] else "print"
+    return AFTER[kind]
+
+
+def seen_at_the_line(page):
+    """What the code view and the board show: the lit line's kind, the values, the square taken,
+    the tries drawn, the counts and the queue."""
     _, at = find_route_in_the_file()
-    if stopped:
-        return [at["loop"]], NO_VALUES
-    taken = page.board.squares()
-    if not taken["taken"]:
-        return [at["start"]], NO_VALUES
-    square = "({} ; {})".format(*taken["taken"][0].split())
-    tries = page.board.tries()
-    if not tries:
-        return [at["take"]], dict(NO_VALUES, square=square)
-    slot, _, to, outcome = tries[-1]
-    next_x, next_y = to.split()
-    distance = int(taken["shown"][taken["taken"][0]]) + 1
-    lines = at["reached"] if outcome == "reached" else [at[outcome]]
-    return lines, {"square": square, "distance": str(distance), "slot": slot, "nextX": next_x,
-                   "nextY": next_y}
-
-
-def assert_lit_as_the_board_shows(page, step, tries, stopped=False):
-    where = f"step {step}, {tries} tries drawn"
-    assert (page.board.step(), page.code.tries()) == (str(step), str(tries)), where
-    lines, values = what_the_board_shows(page, stopped)
+    kinds = {number: kind for kind, number in at.items()}
     lit, marked = page.code.lit()
-    assert (lit, marked) == (lines, lines), f"{where}: lit {lit}, marked {marked}, not {lines}"
-    seen = page.code.values()
-    assert seen == values, f"{where}: the values {seen}, not {values}"
-    words = page.board.text()
-    assert re.search(rf"\blines? {lines[0]}\b", words), f"{where}: {words}"
+    assert len(lit) == 1 and lit == marked, f"lit {lit}, marked {marked}: one line, marked"
+    squares = page.board.squares()
+    queue = page.board.queue()["queue"]
+    return {"kind": kinds.get(lit[0], f"line {lit[0]}"), "line": lit[0],
+            "values": page.code.values(), "taken": squares["taken"], "tries": page.board.tries(),
+            "tree": sorted(page.board.lines()["tree"]),
+            "counts": squares["shown"], "queue": queue, "queued": bool(queue),
+            "step": int(page.board.step())}
+
+
+def assert_values_as_the_board_shows(seen, where):
+    """The values that the program holds at the lit line, from what the board shows: the square
+    taken, its count and one more, the slot and the square its move leads to; empty where the
+    line is outside the take, and where a variable is not yet set or out of scope."""
+    kind, values = seen["kind"], seen["values"]
+    want = dict(NO_VALUES)
+    if kind not in ("start", "loop", "print"):
+        (taken,) = seen["taken"]
+        want["square"] = "({} ; {})".format(*taken.split())
+        if kind != "take":
+            want["distance"] = str(int(seen["counts"][taken]) + 1)
+        if kind not in ("take", "distance"):
+            want["slot"] = values["slot"]
+            slot = int(values["slot"])
+            drawn = len(seen["tries"])
+            assert drawn in (slot, slot + 1), f"{where}: slot {slot} with {drawn} tries drawn"
+            if slot < 8:
+                x, y = map(int, taken.split())
+                dx, dy = cases.MOVES[slot]
+                if kind != "slot":
+                    want["nextX"] = str(x + dx)
+                if kind not in ("slot", "nextX"):
+                    want["nextY"] = str(y + dy)
+    assert values == want, f"{where}: the values {values}, not {want}"
+
+
+def assert_queue_and_counts_as_the_search_has_them(seen, where):
+    """The queue, the counts and the tree at the lit line: the take leaves the front; a square
+    reached now has its count from the count's line on, joins the queue's back at the push and
+    has its pointer from the predecessor's line on."""
+    step = LONGEST.steps[seen["step"]]
+    if seen["kind"] in ("start", "loop", "print"):
+        before, joined, counted, pointed = step, [], [], []
+    else:
+        before = LONGEST.steps[seen["step"] - 1]
+        reached = [tuple(map(int, to.split())) for _, _, to, outcome in seen["tries"]
+                   if outcome == "reached"]
+        joined = reached[:-1] if seen["kind"] == "count" else reached
+        pointed = reached[:-1] if seen["kind"] in ("count", "queue") else reached
+        counted = reached
+    queue = before["queue"][1:] + joined if before is not step else step["queue"]
+    assert seen["queue"] == [square_name(*at) for at in queue], f"{where}: the queue"
+    taken = seen["taken"][0] if seen["taken"] else None
+    tree = sorted(before["tree"] + [[taken, square_name(*at)] for at in pointed])
+    assert seen["tree"] == tree, f"{where}: the pointers {seen['tree']}, not {tree}"
+    for at in counted:
+        assert seen["counts"][square_name(*at)] == str(step["counts"][at]), f"{where}: {at}"
 
 
 def test_line_by_line_through_two_takes_and_back(page):
+    """From the knight's queueing through two whole takes, every line that findRoute runs in
+    turn, and back the same way."""
     show_code(page, LONGEST)
-    walk = [(0, 0)] + [(step, tries) for step in range(1, TAKES + 1)
-                       for tries in range(len(LONGEST.steps[step]["tries"]) + 1)]
-    for number, (step, tries) in enumerate(walk):
-        if number > 0:
-            page.controls.click("line on")
-        assert_lit_as_the_board_shows(page, step, tries)
-        shown = page.board.tries()
-        assert shown == LONGEST.steps[step]["tries"][:tries], \
-            f"step {step}, {tries} tries: the board draws {shown}"
-    for step, tries in reversed(walk[:-1]):
+    page.controls.click("first step")
+    page.controls.click("line back")  # step 0 opens whole, at the loop's condition
+    walked = [seen_at_the_line(page)]
+    assert walked[0]["kind"] == "start"
+    while not (walked[-1]["kind"] == "loop" and walked[-1]["step"] == TAKES):
+        page.controls.click("line on")
+        walked.append(seen_at_the_line(page))
+        where = f"line {len(walked) - 1} of the walk, step {walked[-1]['step']}"
+        assert walked[-1]["kind"] == next_kind(walked[-2]), \
+            f"{where}: {walked[-1]['kind']} after {walked[-2]['kind']}"
+        assert_values_as_the_board_shows(walked[-1], where)
+        assert_queue_and_counts_as_the_search_has_them(walked[-1], where)
+        words = page.board.text()
+        assert re.search(rf"\bline {walked[-1]['line']}\b", words), f"{where}: {words}"
+    for back in reversed(walked[:-1]):
         page.controls.click("line back")
-        assert_lit_as_the_board_shows(page, step, tries)
+        assert seen_at_the_line(page) == back
 
 
-def test_the_last_line_is_the_stop_at_the_loops_condition(page):
+def test_the_last_lines_are_the_loops_condition_then_print_route(page):
     search = SEARCHES[0]
     show_code(page, search)
     page.controls.click("last step")
+    ends = [seen_at_the_line(page)["kind"]]
     page.controls.click("line on")
-    assert_lit_as_the_board_shows(page, search.last, 8, stopped=True)
+    ends.append(seen_at_the_line(page)["kind"])
+    assert ends == ["loop", "print"]
+    assert "printRoute" in page.board.text()
     assert not page.controls.enabled("line on")
 
 
@@ -107,14 +171,14 @@ def test_step_on_after_a_few_lines_shows_the_whole_next_take(page):
 
 
 @pytest.mark.parametrize(("key", "place"), [
-    pytest.param(Keys.ARROW_RIGHT, ("6", "0"), id="Shift-ArrowRight one line on"),
-    pytest.param(Keys.ARROW_LEFT, ("5", "7"), id="Shift-ArrowLeft one line back"),
+    pytest.param(Keys.ARROW_RIGHT, ("6", "0", "take"), id="Shift-ArrowRight one line on"),
+    pytest.param(Keys.ARROW_LEFT, ("5", "8", "slot"), id="Shift-ArrowLeft one line back"),
 ])
 def test_shift_and_an_arrow_take_one_line(page, key, place):
     page.open_at_step(LONGEST.typed, 5)
     page.blur()
     page.chord("shift", key)
-    assert (page.board.step(), page.code.tries()) == place
+    assert cases.place(page) == place
 
 
 def test_the_terminal_gives_way_to_the_code_and_comes_back(page):
@@ -129,42 +193,89 @@ def test_the_terminal_gives_way_to_the_code_and_comes_back(page):
     assert page.terminal.transcript() == cases.expected("route_0_0_to_3_3")
 
 
-def test_terminal_shown_again_after_a_resize_has_the_font_it_had(browser_at):
+@pytest.mark.parametrize("final", [
+    pytest.param((1280, 800), id="resized and back"),
+    pytest.param((700, 800), id="resized narrower, the terminal's room wider"),
+])
+def test_terminal_shown_again_after_a_resize_has_the_font_it_would_have_fresh(browser_at, final):
     page = browser_at(1200, 1000)
-    page.window.screen_size(1280, 800)
+    page.window.screen_size(*final)
     page.open()
     fresh = page.terminal.font()
+    page.window.screen_size(1280, 800)
+    page.open()
     page.terminal.answer(SEARCHES[0].typed)
     page.controls.click("show code")
     page.wait_for(lambda: page.code.shown(), "the code view")
     page.window.screen_size(1000, 800)  # while the code stands in the terminal's place
-    page.window.screen_size(1280, 800)
+    page.window.screen_size(*final)
     page.controls.click("show code")
     page.wait_for(lambda: page.terminal.shown(), "the terminal again")
     page.wait_for(lambda: page.terminal.font() == fresh,
-                  f"the terminal's font at {fresh} px again, as before the code was shown",
+                  f"the terminal's font at {fresh} px, as a fresh page has it at {final}",
                   limit=3)
 
 
-@pytest.mark.parametrize(("size", "scrolled", "font"), [
-    pytest.param((1920, 1080), False, 16, id="1920 by 1080, the first screen"),
-    pytest.param((1280, 800), True, 13, id="1280 by 800, the board scrolled to"),
+def outside_the_window(seen, parts):
+    width, height = seen["window"]
+    return [part for part in parts if seen["parts"][part] is None or not (
+        seen["parts"][part][0] >= 0 and seen["parts"][part][1] >= -1 and
+        seen["parts"][part][2] <= width and seen["parts"][part][3] <= height + 1)]
+
+
+# What a debugger's one screen holds, with the code shown.
+ONE_SCREEN = ("board", "buttons", "lineButtons", "showCode", "values", "queue", "lit")
+
+
+@pytest.mark.parametrize(("size", "scrolled", "font", "whole"), [
+    pytest.param((1920, 1080), False, 16, True, id="1920 by 1080, the first screen"),
+    pytest.param((1280, 800), True, 13, False, id="1280 by 800, the board scrolled to"),
 ])
-def test_code_and_values_stand_with_the_board(browser_at, size, scrolled, font):
+def test_code_and_values_stand_with_the_board_at_every_line(browser_at, size, scrolled, font,
+                                                             whole):
+    """The board, its step and line buttons, the button that brings the terminal back, the
+    values, the queue and the lit line in the window at every line of the first takes and at
+    the end; at 1920 by 1080 the whole code, with no scrolling at all."""
     page = browser_at(1200, 1000)
     page.window.screen_size(*size)
     show_code(page, LONGEST)
-    page.show_step(5)
-    seen = page.window.parts(scrolled_to_the_board=scrolled)
-    width, height = seen["window"]
-    outside = [part for part in ("board", "buttons", "code", "values")
-               if not (seen["parts"][part][0] >= 0 and seen["parts"][part][1] >= -1 and
-                       seen["parts"][part][2] <= width and seen["parts"][part][3] <= height + 1)]
-    assert not outside and (scrolled or seen["scrolled"] == 0), f"{outside} outside: {seen}"
+    page.controls.click("first step")
+    page.controls.click("line back")
+    places = []
+    while True:
+        seen = page.window.parts(scrolled_to_the_board=scrolled)
+        where = cases.place(page)
+        outside = outside_the_window(seen, ONE_SCREEN + (("code",) if whole else ()))
+        assert not outside and (scrolled or seen["scrolled"] == 0), \
+            f"at {where}, {outside} outside: {seen}"
+        places.append(where)
+        if where[0] == "3":
+            break
+        page.controls.click("line on")
+    page.controls.click("last step")
+    for _ in range(2):  # the loop's condition, then printRoute
+        assert not outside_the_window(page.window.parts(scrolled_to_the_board=scrolled),
+                                      ONE_SCREEN), f"at {cases.place(page)}"
+        page.controls.click("line on")
     view = page.code.fit()
     assert view["font"] >= font, f"the code in {view['font']} px"
     assert not view["sideways"] and not view["wrapped"], \
         f"lines of the code cut off, scrolled sideways or wrapped: {view['wrapped']}"
+    assert not whole or not view["scrolls"], "the code's box scrolls"
+
+
+def test_play_with_the_code_shown_lights_one_line_a_beat(page):
+    show_code(page, LONGEST)
+    page.controls.pace("0.25")
+    started = page.driver.execute_script("return performance.now()")
+    page.controls.click("play")
+    # From step 0 whole: the take, the distance, then the for's check of slot 0, all in step 1.
+    page.wait_for(lambda: cases.place(page)[2] == "slot", "play to the for's first check", 5)
+    took = (page.driver.execute_script("return performance.now()") - started) / 1000
+    assert cases.place(page)[:2] == ("1", "0"), cases.place(page)
+    assert took >= 3 * 0.8 * 0.25, f"three lines in {took:.2f} s at 0.25 s a line"
+    page.controls.click("play")  # pause
+    assert page.controls.play_text() == PLAY
 
 
 def test_phone_shows_the_code_below_the_board(browser_at):

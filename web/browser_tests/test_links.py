@@ -78,7 +78,10 @@ def test_link_to_a_try_shows_the_step_with_its_first_tries_and_follows_each_line
     assert page.code.tries() == "3"
     assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=3"
     page.controls.click("show code")
-    page.controls.click("line on")
+    for _ in range(8):  # the lines of slot 3's try, up to the line that draws it
+        page.controls.click("line on")
+        if page.code.tries() == "4":
+            break
     assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=4"
     page.controls.click("step on")
     assert page.link.address()[0] == "#knight=0,0&target=3,0&step=6"

@@ -17,48 +17,78 @@ const grid = () => Array.from({ length: BOARD_SIZE }, () => Array(BOARD_SIZE).fi
 const copyGrid = (rows) => rows.map((row) => row.slice());
 
 // The search's steps: { taken, tries, queue, joined, counts, tree, events } for each, where each
-// event is { kind, tries, values, queue, counts } once its lines have run; and the counts and
-// predecessors it left.
+// event is a line of findRoute as it runs, { kind, tries, values, queue, counts, tree } once the
+// line has run (tries: those drawn, each from its check on; a square reached now has its count
+// from the count's line, its place in the queue from the push, its pointer from the
+// predecessor's line); and the counts and predecessors it left. The loop's condition between two
+// takes ends the step before it.
 export function searched(knight, target = null) {
   const counts = grid();
   const from = grid();
   counts[knight[0]][knight[1]] = 0;
   const queue = [knight];
   const tree = [];
-  const now = () => ({ queue: queue.slice(), counts: copyGrid(counts) });
-  const steps = [{ taken: null, tries: [], queue: [knight], joined: [knight], counts: copyGrid(counts),
-    tree: [], events: [{ kind: "start", tries: 0, values: {}, ...now() }] }];
+  let events = [];
+  let drawn = 0;
+  const run = (kind, values = {}) => events.push({ kind, tries: drawn, values, queue: queue.slice(),
+    counts: copyGrid(counts), tree: tree.slice() });
   const done = () => (target === null ? queue.length === 0 : counts[target[0]][target[1]] !== null);
+  run("start");
+  run("loop");
+  const steps = [{ taken: null, tries: [], queue: [knight], joined: [knight],
+    counts: copyGrid(counts), tree: [], events }];
   while (!done()) {
+    events = [];
+    drawn = 0;
     const square = queue.shift();
+    run("take", { square });
     const distance = counts[square[0]][square[1]] + 1;
-    const events = [{ kind: "take", tries: 0, values: { square }, ...now() }];
+    run("distance", { square, distance });
     const joined = [];
     const tries = MOVES.map(([dx, dy], slot) => {
-      const [nextX, nextY] = [square[0] + dx, square[1] + dy];
+      const held = { square, distance, slot };
+      run("slot", held);
+      const nextX = square[0] + dx;
+      run("nextX", { ...held, nextX });
+      const nextY = square[1] + dy;
+      const values = { ...held, nextX, nextY };
+      run("nextY", values);
       const move = { slot, from: square, to: [nextX, nextY] };
       if (![nextX, nextY].every((at) => at >= 0 && at < BOARD_SIZE)) {
         move.outcome = "off";
-      } else if (counts[nextX][nextY] !== null) {
-        Object.assign(move, { outcome: "already", count: counts[nextX][nextY] });
-      } else {
-        counts[nextX][nextY] = distance;
-        from[nextX][nextY] = square;
-        queue.push([nextX, nextY]);
-        joined.push([nextX, nextY]);
-        tree.push([square, [nextX, nextY]]);
-        Object.assign(move, { outcome: "reached", count: distance });
+        drawn += 1;
+        run("off", values);
+        run("offContinue", values);
+        return move;
       }
-      events.push({ kind: move.outcome, tries: slot + 1,
-        values: { square, distance, slot, nextX, nextY }, ...now() });
+      run("off", values);
+      if (counts[nextX][nextY] !== null) {
+        Object.assign(move, { outcome: "already", count: counts[nextX][nextY] });
+        drawn += 1;
+        run("already", values);
+        run("alreadyContinue", values);
+        return move;
+      }
+      run("already", values);
+      Object.assign(move, { outcome: "reached", count: distance });
+      drawn += 1;
+      counts[nextX][nextY] = distance;
+      run("count", values);
+      queue.push([nextX, nextY]);
+      joined.push([nextX, nextY]);
+      run("queue", values);
+      from[nextX][nextY] = square;
+      tree.push([square, [nextX, nextY]]);
+      run("predecessor", values);
       return move;
     });
+    run("slot", { square, distance, slot: MOVES.length });
+    run("loop");
     steps.push({ taken: square, tries, queue: queue.slice(), joined, counts: copyGrid(counts),
       tree: tree.slice(), events });
   }
   if (target !== null) {
-    steps[steps.length - 1].events.push({ kind: "stop", tries: steps.length > 1 ? 8 : 0,
-      values: {}, ...now() });
+    steps[steps.length - 1].events.push({ ...events[events.length - 1], kind: "print" });
   }
   return { steps, counts, from };
 }

@@ -20,13 +20,15 @@ return Object.fromEntries(Array.from(document.querySelectorAll('#variables [data
   (at) => [at.dataset.name, at.querySelector('dd').textContent]));
 """
 
-# The code's font, whether it scrolls sideways, and the lines that take more than one row:
-# wrapped, for want of width.
+# The code's font, whether it scrolls sideways or up and down, and the lines that take more than one
+# row: wrapped, for want of width.
 FIT = """
 const code = document.getElementById('code');
 const row = parseFloat(getComputedStyle(code).lineHeight);
 return {font: parseFloat(getComputedStyle(code).fontSize),
   sideways: code.scrollWidth > code.clientWidth,
+  // Whether the code's box scrolls, holding fewer lines than the code has.
+  scrolls: code.scrollHeight > code.clientHeight + 1,
   wrapped: Array.from(code.querySelectorAll('li'), (line) => [Number(line.dataset.line),
     line.getBoundingClientRect().height / row]).filter(([, rows]) => rows > 1.5)
     .map(([number]) => number)};

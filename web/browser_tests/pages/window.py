@@ -29,14 +29,19 @@ if (arguments[0]) {
   document.getElementById('board').scrollIntoView({block: 'start'});
 }
 const box = (selector) => {
-  const at = document.querySelector(selector).getBoundingClientRect();
+  const element = document.querySelector(selector);
+  if (element === null) {
+    return null;
+  }
+  const at = element.getBoundingClientRect();
   return [at.left, at.top, at.right, at.bottom];
 };
 const font = (selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize);
 return {window: [innerWidth, innerHeight], scrolled: scrollY,
   parts: {board: box('#board'), buttons: box('#step-controls'), queue: box('#queue'),
     words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries'),
-    code: box('#code'), values: box('#variables')},
+    code: box('#code'), values: box('#variables'), lit: box('#code li.lit'),
+    lineButtons: box('.line-controls'), showCode: box('#show-code'), restart: box('#restart')},
   fonts: {terminal: font('#terminal .xterm-rows'), words: font('#board-text'),
     note: font('#board-note'), queue: font('#queue'), tries: font('#tries')}};
 """
