@@ -241,14 +241,17 @@ def test_code_and_values_stand_with_the_board_at_every_line(browser_at, size, sc
     show_code(page, LONGEST)
     page.controls.click("first step")
     page.controls.click("line back")
-    places = []
     while True:
         seen = page.window.parts(scrolled_to_the_board=scrolled)
         where = cases.place(page)
         outside = outside_the_window(seen, ONE_SCREEN + (("code",) if whole else ()))
         assert not outside and (scrolled or seen["scrolled"] == 0), \
             f"at {where}, {outside} outside: {seen}"
-        places.append(where)
+        # Within the code's box as well, which scrolls where the window is too low for the code.
+        lit, code = seen["parts"]["lit"], seen["parts"]["code"]
+        assert code[1] - 1 <= lit[1] and lit[3] <= code[3] + 1, \
+            f"at {where}, the lit line at {lit[1]:.0f} to {lit[3]:.0f}, the code's box shows" \
+            f" {code[1]:.0f} to {code[3]:.0f}"
         if where[0] == "3":
             break
         page.controls.click("line on")
