@@ -87,6 +87,8 @@ function setUpPage() {
     if (read.status === "table" && linkStep !== null) {
       pane.showStep(linkStep, linkTries);
       linkStep = null;
+      // A link is for showing the search: its keys step it at once, a clicker's as well.
+      pane.focusControls();
     }
   }
 

@@ -121,6 +121,10 @@ export function createSearchPane(elements, code, codeShown, shown) {
         show({ step: at, event: eventAfter(events[at], tries) });
       }
     },
+    // Gives the focus to the step buttons, as once a link's step is shown.
+    focusControls() {
+      controls.focus();
+    },
     // Draws the place shown afresh, as after the code view is shown or hidden.
     redraw() {
       if (search !== null) {

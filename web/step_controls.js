@@ -3,7 +3,7 @@
 // step on, or one line with the code shown, at the pace chosen (seconds a beat, read afresh at
 // each beat) until the end. The keys work wherever the focus is but in the terminal, a field that
 // takes arrows itself (the pace), and the squares while they are picked; with Shift, the arrows
-// take one line.
+// take one line. Page Down and Page Up, a clicker's keys, work from the pace too.
 import { MOVES, enabledMoves, wholeStep } from "./step_view.js";
 
 // A button that a key has just disabled would drop the focus to the page: it moves on to the
@@ -15,8 +15,11 @@ const OPPOSITE = { "step-back": "step-forward", "step-forward": "step-back",
 const KEYS = { ArrowRight: "step-forward", PageDown: "step-forward", ArrowLeft: "step-back",
   PageUp: "step-back", Home: "step-first", End: "step-last" };
 const SHIFT_KEYS = { ArrowRight: "line-forward", ArrowLeft: "line-back" };
-// Where the keys are not the board's.
+const STEP_BUTTONS = ["step-first", "step-back", "step-play", "step-forward", "step-last"];
+// Where the keys are not the board's; Page Down and Page Up, which a clicker sends, are the
+// board's everywhere but in the terminal.
 const OWN_KEYS = "#terminal, select, input, textarea, [role='grid']";
+const CLICKER_KEYS = ["PageDown", "PageUp"];
 
 // BUTTONS by id and PACE, the pace's <select>; SHOW(place) shows a place of the search.
 export function createStepControls(buttons, pace, show) {
@@ -44,7 +47,8 @@ export function createStepControls(buttons, pace, show) {
   document.addEventListener("keydown", (event) => {
     const id = (event.shiftKey ? SHIFT_KEYS : KEYS)[event.key];
     if (id === undefined || shown.search === null || event.altKey || event.ctrlKey ||
-        event.metaKey || event.target.closest?.(OWN_KEYS)) {
+        event.metaKey || event.target.closest?.(CLICKER_KEYS.includes(event.key) ? "#terminal"
+          : OWN_KEYS)) {
       return;
     }
     event.preventDefault(); // the page does not scroll as well
@@ -82,6 +86,10 @@ export function createStepControls(buttons, pace, show) {
 
   return {
     stopPlaying,
+    // Gives the focus to the first step button that can move, so that the keys step at once.
+    focus() {
+      STEP_BUTTONS.map((id) => buttons[id]).find((button) => !button.disabled)?.focus();
+    },
     // Enables the buttons that can move from VIEW.
     draw(view) {
       shown = view;

@@ -281,9 +281,14 @@ KEY_ROWS = [
     key_row("nothing", Keys.PAGE_DOWN, STAYS, held="alt"),
     key_row("layer back", Keys.ARROW_RIGHT, STAYS, held="ctrl"),
     key_row("nothing", Keys.END, STAYS, held="ctrl"),
-    # A field that takes arrows itself keeps every key, and so does the terminal.
-    *(key_row(focus, key, STAYS) for focus in ("pace", "terminal") for key in (
+    # A field that takes arrows itself keeps them, and Home and End; the terminal keeps every key.
+    *(key_row("pace", key, STAYS) for key in (
+        Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.HOME, Keys.END)),
+    *(key_row("terminal", key, STAYS) for key in (
         Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.PAGE_DOWN, Keys.PAGE_UP, Keys.HOME, Keys.END)),
+    # A clicker's Page Down and Page Up step the board from the pace too.
+    key_row("pace", Keys.PAGE_DOWN, ("6", "8", "loop")),
+    key_row("pace", Keys.PAGE_UP, ("4", "8", "loop")),
     key_row("pace", Keys.ARROW_RIGHT, STAYS, held="shift"),
     # A button that the key disables hands the focus to the one that steps the other way.
     key_row("step on", Keys.END, ("13", "8", "loop"), "step back"),
@@ -318,7 +323,7 @@ def test_keys_step_the_board_where_the_focus_lets_them(page, focus, held, key, p
         assert page.window.scrolled() == at, "the page scrolled as well"
 
 
-@pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2"])
+@pytest.mark.parametrize("pace", ["0.25", "0.5", "1", "2", "3"])
 def test_play_keeps_the_pace_chosen(page, pace):
     """Two steps, each no sooner than the pace (a busy machine only slows play)."""
     page.open_at_step(SEARCHES[0].typed, 0)

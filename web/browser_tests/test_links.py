@@ -7,7 +7,7 @@ all, and the page says why."""
 import pytest
 
 import cases
-from pages import FIRST_PROMPT, SECOND_PROMPT
+from pages import FIRST_PROMPT, SECOND_PROMPT, Keys
 
 
 def test_link_types_its_search_and_shows_its_step(page):
@@ -34,6 +34,24 @@ def test_link_to_a_step_shows_it_or_the_last_one_before_it(page, fields, place, 
                   "the link's search on the board")
     assert (page.board.step(), page.code.tries()) == place
     assert page.link.address()[0] == "#knight=0,0&target=3,0&" + address
+
+
+@pytest.mark.parametrize(("step", "focus", "after"), [
+    pytest.param(5, "first step", "6", id="a middle step"),
+    pytest.param(0, "play", "1", id="step 0"),
+    pytest.param(13, "first step", "13", id="the last step"),
+])
+def test_link_gives_the_focus_to_the_step_buttons_so_that_a_clicker_steps_at_once(page, step,
+                                                                                  focus, after):
+    page.open_at_step((0, 0, 3, 0), step)
+    assert page.focused() == focus
+    page.type(Keys.PAGE_DOWN)  # a clicker's next
+    assert page.board.step() == after
+
+
+def test_typed_dialogue_leaves_the_focus_in_the_terminal_for_the_final_key(page):
+    page.type_dialogue((0, 0, 3, 3))
+    assert page.focused() == "terminal"
 
 
 def test_link_with_a_square_off_the_board_gets_the_programs_rejection(page):
