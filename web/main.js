@@ -92,16 +92,20 @@ function setUpPage() {
     }
   }
 
-  // The board takes a square while the program waits for a square's x with nothing typed.
+  // The board takes a square while the program waits for a square's x with nothing typed: the
+  // knight's, then the target's, with the knight's marked where its two lines were two numbers
+  // of the board.
   function awaitSquare(waiting) {
-    const awaited = waiting && toType.length === 0 && discipline.isEmpty() &&
-      SQUARE_PROMPTS.some((prompt) => run.printed.endsWith(prompt));
+    const which = SQUARE_PROMPTS.findIndex((prompt) => run.printed.endsWith(prompt));
+    const awaited = waiting && toType.length === 0 && discipline.isEmpty() && which >= 0;
+    const knight = run.handedOn.split("\n").slice(0, 2);
     pane?.pickSquares(awaited ? (x, y) => {
       if (discipline.isEmpty()) {
         toType.push(String(x), String(y));
         pane.pickSquares(null);
       }
-    } : null);
+    } : null, ["knight", "target"][which] ?? null,
+    which === 1 && knight.every((line) => /^[0-3]$/.test(line)) ? knight.map(Number) : null);
   }
 
   function start() {

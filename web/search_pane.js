@@ -39,6 +39,11 @@ import { emptyView, searchEvents, viewOf, wholeStep } from "./step_view.js";
 import { createTriesTable } from "./tries_table.js";
 
 const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
+// What the board says while it waits for a square to be picked.
+const PICK = {
+  knight: "Pick the knight's square on the board, or type its x in the terminal.",
+  target: "Now the target's square: pick it on the board, or type its x in the terminal.",
+};
 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
 // stepControls, pace, picker, code, variables and buttons by id; CODE is findRoute's code as the
@@ -59,6 +64,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
   let search = null; // what is shown: a search with its steps, or null
   let events = []; // the events of each step of the search
   let view = emptyView(BEFORE_TABLE);
+  let picking = null; // the square awaited, while one is: { which, knight }
 
   function draw() {
     for (const part of parts) {
@@ -80,6 +86,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
     picker.forget();
     search = null;
     events = [];
+    picking = null;
     view = emptyView(words);
     draw();
   }
@@ -131,9 +138,17 @@ export function createSearchPane(elements, code, codeShown, shown) {
         show(view);
       }
     },
-    // While a square is awaited, PICK(x, y) takes each square picked; null ends that.
-    pickSquares(pick) {
-      picker.await(pick);
+    // While a square is awaited, PICK(x, y) takes each square picked; null ends that. WHICH is
+    // the square awaited, "knight" or "target", and KNIGHT the knight's square while the target
+    // is, where it is known: the empty board says which square to pick and marks the knight's.
+    pickSquares(pick, which = null, knight = null) {
+      picker.await(pick, which);
+      const now = pick === null ? null : { which, knight };
+      if (search === null && JSON.stringify(now) !== JSON.stringify(picking)) {
+        view = emptyView(now === null ? BEFORE_TABLE : PICK[which], knight);
+        draw();
+      }
+      picking = now;
     },
   };
   pane.clear();

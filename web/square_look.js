@@ -12,7 +12,9 @@ const EMPTY = { data: {}, className: "square empty", fill: UNREACHED, count: "",
 export function squareLook(view, x, y) {
   const { search, at, isLast } = view;
   if (search === null) {
-    return EMPTY;
+    // While the target is picked, the knight's square picked or typed before it.
+    return view.knight && sameSquare(view.knight, [x, y])
+      ? { ...EMPTY, data: { mark: "knight" }, letters: "K" } : EMPTY;
   }
   const here = [x, y];
   const data = {};

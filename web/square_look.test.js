@@ -86,6 +86,14 @@ describe("a square's kind", () => {
       assert.equal(look.className, className);
     });
   }
+  test("while the target is picked, the knight's square alone marked", () => {
+    for (const [x, y] of SQUARES) {
+      const look = squareLook(emptyView("", [1, 2]), x, y);
+      const knight = x === 1 && y === 2;
+      assert.deepEqual([look.data, look.letters, look.fill, look.count],
+        [knight ? { mark: "knight" } : {}, knight ? "K" : "", UNREACHED, ""], `(${x} ; ${y})`);
+    }
+  });
   test("on the empty board, every square empty and white, with nothing on it", () => {
     for (const [x, y] of SQUARES) {
       assert.deepEqual(squareLook(emptyView(""), x, y), { data: {}, className: "square empty",

@@ -58,14 +58,20 @@ export function createSquarePicker(grid) {
   });
 
   return {
-    // PICK(x, y) is called for each square picked, until it is called with null. A grid hidden
-    // with the focus in it takes the focus back when it is shown again for the same dialogue.
-    await(pick) {
+    // PICK(x, y) is called for each square picked, until it is called with null; WHICH, the
+    // square awaited ("knight" or "target"), is the grid's data-picking. A grid hidden with the
+    // focus in it takes the focus back when it is shown again for the same dialogue.
+    await(pick, which = null) {
       if (pick === null && grid.contains(document.activeElement)) {
         refocus = true;
       }
       picked = pick;
       grid.hidden = pick === null;
+      if (pick === null) {
+        delete grid.dataset.picking;
+      } else {
+        grid.dataset.picking = which;
+      }
       if (pick !== null && refocus) {
         refocus = false;
         cells[at[0]][at[1]].focus();

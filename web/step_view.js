@@ -5,9 +5,10 @@
 // touches the page, so that Node's test runner checks it.
 import { eventAfter, eventsOf, partialStep } from "./code_steps.js";
 
-// The view of the empty board, saying WORDS.
-export function emptyView(words) {
-  return { search: null, said: words };
+// The view of the empty board, saying WORDS; KNIGHT, the knight's square where it is known
+// while the target is picked, else null.
+export function emptyView(words, knight = null) {
+  return { search: null, said: words, knight };
 }
 
 // The events of every step of SEARCH, a search with its steps, at findRoute's lines AT.

@@ -53,7 +53,7 @@ describe("the view of a place", () => {
     });
   }
   test("the empty board's view says why it is empty", () => {
-    assert.deepEqual(emptyView("why"), { search: null, said: "why" });
+    assert.deepEqual(emptyView("why"), { search: null, said: "why", knight: null });
   });
 });
 

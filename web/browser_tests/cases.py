@@ -130,8 +130,13 @@ SEARCHES = (
 )
 
 
+# What the empty board says while it waits for the knight's square to be picked.
+PICK_THE_KNIGHT = re.compile(r"^Pick the knight's square on the board\b")
+
+
 def assert_board_empty(page, says):
-    """The board of PAGE draws nothing of any run, offers no control, and says SAYS alone."""
+    """The board of PAGE draws nothing of any run, offers no control, and says SAYS alone (the
+    words, or a pattern that they match)."""
     shown = dict(page.board.snapshot(), buttons=page.controls.enabled())
     drawn = {
         "its step": shown["layer"] or shown["step"] or shown["steps"],
@@ -146,7 +151,10 @@ def assert_board_empty(page, says):
                      if enabled and name not in ("restart", "pace")],
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
-    assert (shown["text"], shown["note"]) == (says, "")
+    if isinstance(says, re.Pattern):
+        assert says.search(shown["text"]) and not shown["note"], (shown["text"], shown["note"])
+    else:
+        assert (shown["text"], shown["note"]) == (says, "")
 
 
 def find_route_in_the_file():

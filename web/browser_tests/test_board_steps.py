@@ -161,6 +161,9 @@ def test_focus_moves_to_the_other_button_at_either_end(board_walk, search):
 def test_board_is_empty_before_a_table(page):
     page.open()
     page.wait_for(lambda: page.board.text() != "", "the board's first words")
+    cases.assert_board_empty(page, cases.PICK_THE_KNIGHT)
+    page.terminal.type_line("1")  # the knight's y is typed, not picked
+    page.terminal.wait_for_prompt("Zadej y souradnici kone: ")
     cases.assert_board_empty(page, BEFORE_TABLE)
 
 

@@ -97,3 +97,37 @@ def test_no_square_is_taken_while_a_number_is_begun_nor_for_a_y(page):
 def test_board_takes_no_focus_once_the_squares_are_typed(page):
     page.type_dialogue((0, 0, 3, 3))
     assert page.board.picking() == [False, 0]
+
+
+def marked_knight(page):
+    """The squares marked as the knight's, and the letters drawn on the board."""
+    squares = page.board.squares()
+    return ([square["square"] for square in squares["squares"]
+             if "knight" in (square["mark"] or "").split()],
+            [text for text, *_ in page.board.places()["letters"]])
+
+
+@pytest.mark.parametrize(("knight", "how", "marked"), [
+    pytest.param((0, 1), "click", ["0 1"], id="picked"),
+    pytest.param((2, 3), "type", ["2 3"], id="typed"),
+    pytest.param((0, 5), "type", [], id="typed off the board, which the program will refuse"),
+])
+def test_board_says_which_square_it_waits_for_and_marks_the_knights(page, knight, how, marked):
+    page.open()
+    page.board.wait_for_picking()
+    assert page.board.picking_which() == "knight"
+    assert "knight's square" in page.board.text(), page.board.text()
+    assert marked_knight(page) == ([], [])
+    if how == "click":
+        page.board.click_square(*knight)
+    else:
+        page.terminal.type_line(str(knight[0]))
+        page.terminal.type_line(str(knight[1]))
+    page.terminal.wait_for_prompt("Zadej x souradnici cile: ")
+    page.board.wait_for_picking()
+    assert page.board.picking_which() == "target"
+    assert "target's square" in page.board.text(), page.board.text()
+    assert marked_knight(page) == (marked, ["K"] if marked else [])
+    page.board.click_square(3, 3)
+    page.wait_for(lambda: page.terminal.transcript().endswith(b"\n"), "the program's answer")
+    assert page.board.picking_which() is None

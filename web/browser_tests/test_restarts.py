@@ -4,7 +4,7 @@ screen and the board are cleared, and a new program starts, which the next key g
 import pytest
 
 import cases
-from pages import BEFORE_TABLE, FIRST_PROMPT, PLAY, SECOND_PROMPT
+from pages import FIRST_PROMPT, PLAY, SECOND_PROMPT
 
 PLAY_STEP_S = 0.5
 
@@ -55,7 +55,7 @@ def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     assert page.terminal.exit_status() is None
     if when is during_play:  # past where play's next steps would have come
         page.stays(lambda: page.board.step() == "", "the board empty", 3 * PLAY_STEP_S)
-    cases.assert_board_empty(page, BEFORE_TABLE)
+    cases.assert_board_empty(page, cases.PICK_THE_KNIGHT)
     assert page.controls.play_text() == PLAY, "play still runs"
 
     page.type("1 2 1 2\n")  # no wait for the terminal: the keys go straight in

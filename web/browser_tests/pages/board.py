@@ -277,6 +277,11 @@ class Board(Part):
         """Whether the board takes squares: its cells shown, and how many take the focus."""
         return self.script(PICKING)
 
+    def picking_which(self):
+        """The square that the board waits for, as its picker says: "knight", "target" or None."""
+        return self.script("return document.getElementById('square-picker').dataset.picking"
+                           " ?? null")
+
     def focused_cell_name(self):
         """The accessible name of the board's cell that has the focus, or None."""
         return self.script("const at = document.activeElement;"
