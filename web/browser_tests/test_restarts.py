@@ -16,6 +16,12 @@ def during_a_run(page):
     page.terminal.wait_for_prompt(SECOND_PROMPT)
 
 
+def at_the_first_prompt(page):
+    """The board waiting for the knight's square to be picked."""
+    page.open()
+    page.board.wait_for_picking()
+
+
 def at_the_final_wait(page):
     page.type_dialogue((0, 0, 3, 3))
 
@@ -43,7 +49,8 @@ def after_the_same_dialogue(page):
     for how, when in (("click", during_a_run), ("double click", during_a_run),
                       ("Enter", during_a_run), ("Space", during_a_run),
                       ("click", at_the_final_wait), ("Enter", during_play),
-                      ("double click", after_a_rejection), ("Space", after_the_same_dialogue))])
+                      ("double click", after_a_rejection), ("Space", after_the_same_dialogue),
+                      ("click", at_the_first_prompt))])
 def test_restart_starts_a_new_program_on_a_clean_screen(page, how, when):
     when(page)
     page.controls.restart(how)
