@@ -1,8 +1,9 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
 // the step's first M tries: its four numbers are typed for the program as a user types them, and
-// the step is shown once the table is printed; the address then follows the step shown, without
-// an entry in the browser's history for each. A link of another form is refused, saying why, and
-// the dialogue is the user's. The link is outside input: only four whole numbers of at most three
+// the step is shown once the table is printed (the last, saying so, where the search has fewer);
+// the address then follows the step shown, without an entry in the browser's history for each.
+// A link pasted into the address later is followed as well. A link of another form is refused,
+// saying why, and the dialogue is the user's. The link is outside input: only four whole numbers of at most three
 // characters each, a step of at most three digits and a try from 0 to 8 are ever taken from it.
 
 const FIELDS = ["knight", "target", "step", "try"];
@@ -57,14 +58,16 @@ export function createLinkPart({ copy, copySaid, said }) {
       () => { copySaid.textContent = "Not copied: copy the address from the browser's bar."; });
   });
   return {
-    // The link that the page was opened with, or null; a refused one says so.
+    // The link in the address, or null; a refused one says so.
     opened() {
       const link = readLink(location.hash);
-      if (link?.refused) {
-        said.textContent = REFUSED;
-        return null;
-      }
-      return link;
+      said.textContent = link?.refused ? REFUSED : "";
+      return link?.refused ? null : link;
+    },
+    // The link asked for step ASKED of a search whose last is LAST, which is shown instead.
+    pastTheEnd(asked, last) {
+      said.textContent = `The link asks for step ${asked}; this search ends at step ${last}, ` +
+        "which is shown instead.";
     },
     draw(view) {
       copy.disabled = view.search === null;

@@ -85,11 +85,19 @@ function setUpPage() {
     const read = readSearch(run.printed, run.handedOn);
     pane.show(read.status === "table" ? readSteps(read, run.steps) : read);
     if (read.status === "table" && linkStep !== null) {
-      pane.showStep(linkStep, linkTries);
-      linkStep = null;
-      // A link is for showing the search: its keys step it at once, a clicker's as well.
-      pane.focusControls();
+      showLinkStep();
     }
+  }
+
+  // The link's step of the search shown, or its last where the link asks for a later one, which
+  // the page says. A link is for showing the search: its keys step it at once, a clicker's too.
+  function showLinkStep() {
+    const shown = pane.showStep(linkStep, linkTries);
+    if (shown < linkStep) {
+      link.pastTheEnd(linkStep, shown);
+    }
+    linkStep = null;
+    pane.focusControls();
   }
 
   // The board takes a square while the program waits for a square's x with nothing typed: the
@@ -128,20 +136,48 @@ function setUpPage() {
     });
   }
 
-  // Znovu, at any time: a running program is ended where it stands, its screen cleared, and a
-  // new one started, with the focus in the terminal.
-  restart.addEventListener("click", () => {
+  // A new run on a clean screen: a running program is ended where it stands.
+  function startAfresh() {
     run.stop();
     screen.reset();
     discipline.clear();
     toType = [];
     linkStep = null;
     linkTries = null;
-    link.forget();
     pane?.clear();
     drawn = "";
     start();
+  }
+
+  // The numbers, step and tries of a link followed, OPENED, for the next run or the search shown.
+  function follow(opened) {
+    toType = opened.numbers.slice();
+    linkStep = opened.step ?? 0;
+    linkTries = opened.tries;
+  }
+
+  // Znovu, at any time: a new run, with the focus in the terminal and no link.
+  restart.addEventListener("click", () => {
+    startAfresh();
+    link.forget();
     screen.focus();
+  });
+
+  // A link pasted into the address of the same tab: one that names the squares of the search
+  // shown shows its step in place; any other starts the program afresh and types its numbers.
+  window.addEventListener("hashchange", () => {
+    const opened = link.opened();
+    if (opened === null) {
+      return;
+    }
+    if (pane?.isShowing(opened.numbers.map(Number))) {
+      follow(opened);
+      toType = [];
+      showLinkStep();
+      return;
+    }
+    startAfresh();
+    follow(opened);
   });
 
   window.knightRoute = {
@@ -152,9 +188,7 @@ function setUpPage() {
 
   const opened = link.opened();
   if (opened !== null) {
-    toType = opened.numbers.slice();
-    linkStep = opened.step;
-    linkTries = opened.tries;
+    follow(opened);
   }
 
   // The program first: its WebAssembly compiles while the terminal opens, which keeps what

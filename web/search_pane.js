@@ -121,12 +121,20 @@ export function createSearchPane(elements, code, codeShown, shown) {
     clear() {
       empty(BEFORE_TABLE);
     },
-    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries.
+    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries, or its
+    // last step where it has fewer: the step shown, or null without a search.
     showStep(step, tries = null) {
-      if (search !== null) {
-        const at = Math.min(search.steps.length - 1, step);
-        show({ step: at, event: eventAfter(events[at], tries) });
+      if (search === null) {
+        return null;
       }
+      const at = Math.min(search.steps.length - 1, step);
+      show({ step: at, event: eventAfter(events[at], tries) });
+      return at;
+    },
+    // Whether the search shown is the one from the knight to the target that NUMBERS give.
+    isShowing(numbers) {
+      return search !== null &&
+        [...search.knight, ...search.target].every((number, at) => number === numbers[at]);
     },
     // Gives the focus to the step buttons, as once a link's step is shown.
     focusControls() {

@@ -34,6 +34,50 @@ def test_link_to_a_step_shows_it_or_the_last_one_before_it(page, fields, place, 
                   "the link's search on the board")
     assert (page.board.step(), page.code.tries()) == place
     assert page.link.address()[0] == "#knight=0,0&target=3,0&" + address
+    # A step past the end is said, naming the step asked for and the last, in every view.
+    asked = int(fields.split("&")[0].split("=")[1])
+    said, _ = page.link.said()
+    if asked > 13:
+        assert f"step {asked}" in said and "step 13" in said, said
+        page.controls.click("show code")
+        assert page.driver.find_element("id", "link-said").is_displayed()
+    else:
+        assert said == "", said
+
+
+# Each: the link pasted into the address of the same tab, after the link to step 5 of the search
+# from (0 ; 0) to (3 ; 0), what the program has then written, and the place and the address.
+PASTED = [
+    pytest.param("#knight=0,1&target=2,3&step=2", "route_0_1_to_2_3", ("2", "8"),
+                 "#knight=0,1&target=2,3&step=2", id="other squares: the program afresh"),
+    pytest.param("#knight=0,0&target=3,0&step=9&try=2", "route_0_0_to_3_0", ("9", "2"),
+                 "#knight=0,0&target=3,0&step=9&try=2", id="the same squares: another step"),
+    pytest.param("#knight=00,0&target=3,0&step=1", "route_0_0_to_3_0", ("1", "8"),
+                 "#knight=0,0&target=3,0&step=1", id="the same squares written otherwise"),
+    pytest.param("#knight=a,0&target=3,0", "route_0_0_to_3_0", ("5", "8"),
+                 "#knight=a,0&target=3,0", id="refused: the search stays"),
+]
+
+
+@pytest.mark.parametrize(("fragment", "written", "place", "address"), PASTED)
+def test_link_pasted_into_the_same_tab_is_followed(page, fragment, written, place, address):
+    page.open_at_step((0, 0, 3, 0), 5)
+    # A program started afresh runs before it waits; one that goes on waiting only waits.
+    page.driver.execute_script(
+        "window.stateChanges = 0; new MutationObserver((seen) => { window.stateChanges +="
+        " seen.filter((change) => change.oldValue !== 'waiting').length; })"
+        ".observe(document.body, {attributes: true, attributeOldValue: true,"
+        " attributeFilter: ['data-state']});"
+        " location.hash = arguments[0];", fragment)
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected(written) and
+                  page.terminal.state() == "waiting" and
+                  (page.board.step(), page.code.tries()) == place,
+                  f"the board at {place} after {fragment}")
+    assert page.link.address()[0] == address
+    refused = "not followed" in page.link.said()[0]
+    assert refused == fragment.startswith("#knight=a"), page.link.said()
+    started = page.driver.execute_script("return window.stateChanges") > 0
+    assert started == (written != "route_0_0_to_3_0"), "the program started afresh, or not"
 
 
 @pytest.mark.parametrize(("step", "focus", "after"), [
