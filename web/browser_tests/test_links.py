@@ -192,3 +192,11 @@ def test_restart_leaves_no_link_to_the_search_before(page):
     page.wait_for(lambda: page.terminal.transcript() == FIRST_PROMPT.encode(), "the new program")
     assert page.link.address()[0] == ""
     assert not page.controls.control("copy link").is_enabled()
+
+
+def test_link_followed_after_a_refused_one_clears_what_the_page_said(page):
+    page.load("#knight=a,0&target=3,0")
+    page.wait_for(lambda: "not followed" in page.link.said()[0], "the refusal")
+    page.driver.execute_script("location.hash = '#knight=0,0&target=3,0&step=2'")
+    page.wait_for(lambda: page.board.step() == "2", "the pasted link's step")
+    assert page.link.said() == ["", 0]
