@@ -113,7 +113,7 @@ def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser
 
 def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words(phone):
     """Once the table is printed, the board and its step buttons are in the window; at every step
-    the board, its buttons and the step's words fit one screen."""
+    the board, its buttons, the queue and the step's words fit one screen."""
     for search in STEPPED:
         for step in each_step(phone, search):
             seen = phone.window.parts()
@@ -125,6 +125,11 @@ def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words
             assert words[3] - board[1] <= seen["window"][1], \
                 f"{search}, step {step}: the board, its buttons and the words take" \
                 f" {words[3] - board[1]} px of {seen['window'][1]}"
+            # The queue, which the step changes, in the same screen.
+            queue = seen["parts"]["queue"]
+            assert max(queue[3], buttons[3]) - board[1] <= seen["window"][1], \
+                f"{search}, step {step}: the board, its buttons and the queue take" \
+                f" {queue[3] - board[1]} px of {seen['window'][1]}"
 
 
 @pytest.mark.parametrize("typed", [pytest.param((), id="at the first prompt"),
