@@ -5,10 +5,11 @@
 // the board). Every square reached shows its count as a heat map and, inside it, a short pointer
 // towards the square it came from (the tree); the queue's front, the square taken next, is
 // outlined dashed. At the last step the squares never reached show -1, the route is drawn in
-// front, its moves numbered from the knight, the last tries are thin and unnumbered, and the
-// other equally short ways into the target are outlined in the route's colour.
+// front, its moves numbered from the knight, each ending well inside its square, where its head
+// takes the place of the square's pointer, the last tries are thin and unnumbered, and the other
+// equally short ways into the target are outlined in the route's colour.
 import { makeBoardSvg, svgElement } from "./board_svg.js";
-import { pointer, sides, stub } from "./board_geometry.js";
+import { pointer, routeMove, sides, stub } from "./board_geometry.js";
 import { squareLook } from "./square_look.js";
 import { BOARD_SIZE, onBoard, squareName } from "./squares.js";
 
@@ -42,9 +43,13 @@ export function createBoardDrawing(svg) {
     svgElement("text", { x, y: y + 3.5, "text-anchor": "middle" }, group).textContent = text;
   }
 
-  // Each square reached but the knight's holds a pointer towards the square it came from.
-  function drawTree(at) {
+  // Each square reached but the knight's holds a pointer towards the square it came from; at the
+  // last step, a square on the route shows the route's head in its place.
+  function drawTree(at, route) {
     for (const [from, to] of at.tree) {
+      if (route.some((square) => square[0] === to[0] && square[1] === to[1])) {
+        continue;
+      }
       const [x1, y1, x2, y2] = pointer(to, from);
       svgElement("line", { class: "tree-move", "data-from": squareName(from),
         "data-to": squareName(to), x1, y1, x2, y2, "marker-end": "url(#tree-head)" }, board.tree);
@@ -86,7 +91,7 @@ export function createBoardDrawing(svg) {
 
   function drawRoute(route) {
     for (let order = 1; order < route.length; order += 1) {
-      const [x1, y1, x2, y2] = sides(route[order - 1], route[order]);
+      const [x1, y1, x2, y2] = routeMove(route[order - 1], route[order]);
       svgElement("line", { class: "route-move", "data-from": squareName(route[order - 1]),
         "data-to": squareName(route[order]), "data-order": String(order), x1, y1, x2, y2,
         "marker-end": "url(#route-head)" }, board.route);
@@ -112,7 +117,7 @@ export function createBoardDrawing(svg) {
       if (search === null) {
         return;
       }
-      drawTree(view.at);
+      drawTree(view.at, view.isLast ? search.route : []);
       drawTries(view.at, view.isLast);
       if (view.isLast) {
         drawRoute(search.route);

@@ -14,10 +14,19 @@ export const VIEW_BOX = `0 0 ${LEFT + BOARD_SIZE * CELL + EDGE} ${TOP + BOARD_SI
 // How far inside a square's side a line between squares ends.
 const SIDE_INSET = 1;
 // The span, from a square's centre, of the marks drawn inside it towards another square: they
-// start clear of its count, and the tree's pointer ends within the target's ring.
+// start clear of its count. The tree's pointer is a shaft more than twice as long as its head,
+// whose tip stays inside the square.
 const INNER = 11;
-const POINTER_END = 17;
+const POINTER_START = 9;
+const POINTER_END = 22;
 const STUB_END = 21;
+// Each kind of arrowhead's length (as wide as long), in the SVG's units; a head's tip stands
+// TIP_BEYOND of its length beyond the end of its line.
+export const HEADS = { route: 9, try: 10, tree: 4 };
+export const TIP_BEYOND = 0.2;
+// How far from the centre of the square it reaches the tip of a route's head stands: well inside
+// the square, clear of its count.
+const ROUTE_TIP = 14;
 
 export function centre([x, y]) {
   return [LEFT + y * CELL + CELL / 2, TOP + x * CELL + CELL / 2];
@@ -65,7 +74,14 @@ export function sides(from, to) {
 
 // Inside square AT, a short pointer towards the square it was reached from, FROM.
 export function pointer(at, from) {
-  return span(at, from, INNER, POINTER_END);
+  return span(at, from, POINTER_START, POINTER_END);
+}
+
+// A move of the route: from the side of square FROM to where its head's tip stands inside TO.
+export function routeMove(from, to) {
+  const [x1, y1] = along(from, to, sideDistance(from, to));
+  const [x2, y2] = along(to, from, ROUTE_TIP + HEADS.route * TIP_BEYOND);
+  return [x1, y1, x2, y2];
 }
 
 // Inside square FROM, a stub towards TO, which is off the board.

@@ -2,7 +2,7 @@
 // outlines, count and letters, and a group for each kind of line, each later one above the ones
 // before it; and the heat legend's swatches. board_drawing.js draws each step into it.
 import { HEAT, ROUTE } from "./colours.js";
-import { CELL, LEFT, TOP, box, centre, swatch } from "./board_geometry.js";
+import { CELL, HEADS, LEFT, TIP_BEYOND, TOP, box, centre, swatch } from "./board_geometry.js";
 import { BOARD_SIZE } from "./squares.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -29,9 +29,11 @@ export function drawHeatLegend(legend) {
   });
 }
 
+// A head of SIZE units, whatever its line's width, its tip a fifth of it beyond the line's end.
 function arrowHead(defs, id, colour, size) {
-  const head = svgElement("marker", { id, viewBox: "0 0 10 10", refX: "8", refY: "5",
-    markerWidth: size, markerHeight: size, orient: "auto-start-reverse" }, defs);
+  const head = svgElement("marker", { id, viewBox: "0 0 10 10", refX: String(10 * (1 - TIP_BEYOND)),
+    refY: "5", markerUnits: "userSpaceOnUse", markerWidth: size, markerHeight: size,
+    orient: "auto-start-reverse" }, defs);
   svgElement("path", { d: "M 0 0 L 10 5 L 0 10 z", fill: colour }, head);
 }
 
@@ -55,9 +57,9 @@ function makeSquare(x, y, squares, marks) {
 // step's lines and numbers go into.
 export function makeBoardSvg(svg) {
   const defs = svgElement("defs", {}, svg);
-  arrowHead(defs, "route-head", ROUTE, 5);
-  arrowHead(defs, "try-head", "#000", 6);
-  arrowHead(defs, "tree-head", "#333", 5);
+  arrowHead(defs, "route-head", ROUTE, HEADS.route);
+  arrowHead(defs, "try-head", "#000", HEADS.try);
+  arrowHead(defs, "tree-head", "#333", HEADS.tree);
   for (let y = 0; y < BOARD_SIZE; y += 1) {
     svgElement("text", { x: LEFT + y * CELL + CELL / 2, y: TOP - 8, "text-anchor": "middle",
       class: "label" }, svg).textContent = `y=${y}`;

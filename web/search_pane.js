@@ -19,8 +19,9 @@
 //                            data-also-in="true" at the last step
 //   .try-move                each try of the step: data-slot, data-from, data-to, data-outcome
 //                            (reached, already or off)
-//   .tree-move               each reached square but the knight's: data-from (its predecessor)
-//                            and data-to (the square it lies in)
+//   .tree-move               each reached square but the knight's (at the last step, and but
+//                            the route's): data-from (its predecessor) and data-to (the square
+//                            it lies in)
 //   .route-move              each arrow of the route at the last step: data-from, data-to and
 //                            data-order (1 from the knight)
 //   #queue > [data-square]   the queue after the step, front first, each with data-count

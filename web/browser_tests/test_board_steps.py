@@ -51,7 +51,9 @@ def expected_at(search, step):
         "taken": [square_name(*at["taken"])] if at["taken"] else [],
         "outlined": [square_name(*at["taken"])] if at["taken"] else [],
         "tries": at["tries"], "queue": [square_name(*queued) for queued in at["queue"]],
-        "tree": sorted(at["tree"]), "shown": shown,
+        # At the last step, the route's heads stand in its squares in place of their pointers.
+        "tree": sorted(move for move in at["tree"] if not last or
+                       tuple(map(int, move[1].split())) not in walk[1:]), "shown": shown,
         "moves": [[square_name(*a), square_name(*b)] for a, b in zip(walk, walk[1:])]
         if last else [],
         "order": [str(order) for order in range(1, len(walk))] if last else [],

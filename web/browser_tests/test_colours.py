@@ -68,12 +68,11 @@ def test_counts_colours_deepen_count_by_count(drawn):
         drawn["fills"]
 
 
-def test_routes_last_arrow_stops_short_of_the_targets_ring(drawn):
+def test_routes_last_arrow_ends_inside_the_targets_ring(drawn):
+    """The route's last head reaches into the target's square, where its pointer would be."""
     x, y = drawn["last"]
     left, top, width, height = drawn["ring"]
-    margin = 3  # the arrowhead's tip beyond the line's end
-    assert not (left - margin < x < left + width + margin and
-                top - margin < y < top + height + margin), f"the arrow ends at ({x}, {y})"
+    assert left < x < left + width and top < y < top + height, f"the arrow ends at ({x}, {y})"
 
 
 def test_terminal_text_and_a_selection_in_it_can_be_read(page):

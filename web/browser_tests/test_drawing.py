@@ -147,7 +147,8 @@ def at_side(x, y, box):
 
 def test_each_line_lies_where_it_belongs(shown):
     """On the line between the two squares' centres, pointing from its start towards its end: a
-    try between squares and an arrow of the route from its start's side to its end's; a try off
+    try between squares from its start's side to its end's, an arrow of the route from its
+    start's side to well inside its end, at least an eighth of a side from each edge; a try off
     the board wholly inside the square taken; the tree's pointer wholly inside the square it was
     reached, pointing towards the square it came from."""
     geometry = Geometry(shown)
@@ -164,11 +165,29 @@ def test_each_line_lies_where_it_belongs(shown):
         if kind == "tree-move" or end not in geometry.boxes:
             placed = inside(x1, y1, geometry.square(start), 0) and \
                 inside(x2, y2, geometry.square(start), 0)
+        elif kind == "route-move":  # its head's tip well inside the square it reaches
+            left, top, right, bottom = geometry.square(end)
+            well = geometry.width / 8
+            placed = at_side(x1, y1, geometry.square(start)) and \
+                inside(x2, y2, (left + well, top + well, right - well, bottom - well), 0)
         else:
             placed = at_side(x1, y1, geometry.square(start)) and \
                 at_side(x2, y2, geometry.square(end))
         assert centred and placed, f"the {kind} from {start} to {end} is drawn from" \
             f" ({x1:.0f}, {y1:.0f}) to ({x2:.0f}, {y2:.0f})"
+
+
+def test_the_trees_pointers_have_a_shaft_that_reads(shown):
+    """Each pointer's shaft, before its head, at least twice the head's length and 14 px long
+    at the desktop's size, as the board is drawn at 1280 by 800."""
+    length, before_end = shown["headSizes"]["tree-head"]
+    per_unit = shown["boardWidth"] / shown["viewBox"][0]
+    for start, end, x1, y1, x2, y2, kind, *_ in shown["lines"]:
+        if kind == "tree-move":
+            shaft = math.hypot(x2 - x1, y2 - y1) - before_end * length
+            assert shaft >= 2 * length and shaft * per_unit >= 14, \
+                f"the pointer in {end}: a shaft of {shaft * per_unit:.1f} px, a head of" \
+                f" {length * per_unit:.1f} px"
 
 
 def test_a_move_off_the_board_ends_in_a_cross_inside_the_square_taken(shown):

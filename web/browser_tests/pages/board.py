@@ -82,6 +82,11 @@ const centreOf = (box) => [box.x + box.width / 2, box.y + box.height / 2];
 const textAt = (text) => [text.textContent, text.x.baseVal[0].value, text.y.baseVal[0].value];
 return {
   viewBox: [board.viewBox.baseVal.width, board.viewBox.baseVal.height],
+  // The board's width in the window, and each arrowhead's length in the SVG's units, with the
+  // part of it that stands before its line's end.
+  boardWidth: board.getBoundingClientRect().width,
+  headSizes: Object.fromEntries(Array.from(board.querySelectorAll('marker'), (head) => [head.id,
+    [head.markerWidth.baseVal.value, head.refX.baseVal.value / head.viewBox.baseVal.width]])),
   boxes: Object.fromEntries(squares.map((square) => {
     const rect = square.querySelector('rect');
     return [square.dataset.square, ['x', 'y', 'width', 'height'].map(
