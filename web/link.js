@@ -6,7 +6,7 @@
 // saying why, and the dialogue is the user's. The link is outside input: only four whole numbers of at most three
 // characters each, a step of at most three digits and a try from 0 to 8 are ever taken from it.
 
-const FIELDS = ["knight", "target", "step", "try"];
+const FIELDS = ["knight", "target", "step", "try", "present"];
 const NUMBER = /^[+-]?[0-9]+$/;
 export const REFUSED = "The link was not followed: it gives the knight and the target as four " +
   "whole numbers of at most three characters each, as in #knight=0,0&target=3,0&step=5, and " +
@@ -22,9 +22,9 @@ function squareField(values) {
     NUMBER.test(number)) ? numbers : null;
 }
 
-// The link's numbers to type, and its step and tries (null where it names none), from the
-// address's FRAGMENT; null where it names no search; { refused: true } where it is not a link of
-// that form.
+// The link's numbers to type (null where it names no search), its step and tries (null where it
+// names none) and whether it presents, from the address's FRAGMENT; null where it names nothing;
+// { refused: true } where it is not a link of that form.
 export function readLink(fragment) {
   const fields = new URLSearchParams(fragment.replace(/^#/, ""));
   const names = [...fields.keys()];
@@ -32,26 +32,40 @@ export function readLink(fragment) {
     return null;
   }
   const squares = ["knight", "target"].map((name) => squareField(fields.getAll(name)));
+  const search = fields.has("knight") || fields.has("target");
   const steps = fields.getAll("step");
   const tries = fields.getAll("try");
-  if (!names.every((name) => FIELDS.includes(name)) || squares.includes(null) ||
-      steps.length > 1 || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
-      tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made))) {
+  const present = fields.getAll("present");
+  if (!names.every((name) => FIELDS.includes(name)) || (search && squares.includes(null)) ||
+      steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
+      tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
+      present.length > 1 || !present.every((on) => on === "1")) {
     return { refused: true };
   }
-  return { numbers: squares.flat(), step: steps.length === 1 ? Number(steps[0]) : null,
-    tries: tries.length === 1 ? Number(tries[0]) : null };
+  return { numbers: search ? squares.flat() : null,
+    step: steps.length === 1 ? Number(steps[0]) : null,
+    tries: tries.length === 1 ? Number(tries[0]) : null, present: present.length === 1 };
 }
 
-// The link to STEP of SEARCH, with its first TRIES tries where that is not null.
-export function linkTo(search, step, tries) {
+// The link to STEP of SEARCH, with its first TRIES tries where that is not null, presenting
+// where PRESENT; without a search, to the presenting view alone, or to nothing ("").
+export function linkTo(search, step, tries, present = false) {
+  const view = present ? "present=1" : "";
+  if (search === null) {
+    return view === "" ? "" : `#${view}`;
+  }
   return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
-    (tries === null ? "" : `&try=${tries}`);
+    (tries === null ? "" : `&try=${tries}`) + (present ? `&${view}` : "");
 }
 
-// The page's side of its links: the address that follows the view shown, the button that copies
-// it and what it said, and what a refused link says (SAID).
-export function createLinkPart({ copy, copySaid, said }) {
+// The page's side of its links: the address that follows the view shown and whether the page
+// presents (PRESENTING()), the button that copies it and what it said, and what a refused link
+// says (SAID).
+export function createLinkPart({ copy, copySaid, said, presenting }) {
+  function follow(fragment) {
+    history.replaceState(null, "", fragment === "" ? location.pathname + location.search
+      : fragment);
+  }
   copy.addEventListener("click", () => {
     navigator.clipboard.writeText(location.href).then(
       () => { copySaid.textContent = "Copied."; },
@@ -72,13 +86,17 @@ export function createLinkPart({ copy, copySaid, said }) {
     draw(view) {
       copy.disabled = view.search === null;
       copySaid.textContent = "";
+      const shown = readLink(location.hash);
       if (view.search !== null) {
-        history.replaceState(null, "", linkTo(view.search, view.step, view.tries));
+        follow(linkTo(view.search, view.step, view.tries, presenting()));
+      } else if (!shown?.numbers && !shown?.refused && (presenting() || shown?.present)) {
+        // No search, none to come from the address: it says the views alone.
+        follow(linkTo(null, null, null, presenting()));
       }
     },
-    // No search to link to, as after Znovu.
+    // No search to link to, as after Znovu: the views alone.
     forget() {
-      history.replaceState(null, "", location.pathname + location.search);
+      follow(linkTo(null, null, null, presenting()));
     },
   };
 }

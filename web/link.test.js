@@ -4,7 +4,8 @@ import { describe, test } from "node:test";
 
 import { linkTo, readLink } from "./link.js";
 
-const followed = (numbers, step = null, tries = null) => ({ numbers, step, tries });
+const followed = (numbers, step = null, tries = null, present = false) => ({ numbers, step, tries,
+  present });
 const REFUSED = { refused: true };
 
 describe("a link read", () => {
@@ -21,6 +22,10 @@ describe("a link read", () => {
     ["#knight=0,0&target=3,0&step=007", followed(["0", "0", "3", "0"], 7)],
     ["#knight=0,0&target=3,0&step=1&try=0", followed(["0", "0", "3", "0"], 1, 0)],
     ["#knight=0,0&target=3,0&step=1&try=8", followed(["0", "0", "3", "0"], 1, 8)],
+    ["#knight=0,0&target=3,0&step=1&present=1", followed(["0", "0", "3", "0"], 1, null, true)],
+    ["#present=1&target=3,0&knight=0,0", followed(["0", "0", "3", "0"], null, null, true)],
+    // The presenting view alone, without a search.
+    ["#present=1", followed(null, null, null, true)],
     // The program says what it makes of numbers off the board, or of three characters.
     ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
     ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
@@ -54,6 +59,11 @@ describe("a link read", () => {
     ["#knight=0,0&target=3,3&step=1&try=1&try=2", REFUSED],
     ["#knight=0,0&target=3,3&play=1", REFUSED],
     ["#junk", REFUSED],
+    ["#present=0", REFUSED],
+    ["#present=", REFUSED],
+    ["#present=1&present=1", REFUSED],
+    ["#present=1&step=3", REFUSED], // a step of no search
+    ["#step=3", REFUSED],
   ];
   for (const [fragment, expected] of cases) {
     test(JSON.stringify(fragment), () => {
@@ -68,10 +78,17 @@ describe("the link the page writes", () => {
     assert.equal(linkTo(search, 4, null), "#knight=0,1&target=3,2&step=4");
     assert.equal(linkTo(search, 4, 0), "#knight=0,1&target=3,2&step=4&try=0");
   });
+  test("presenting, with a search and without one", () => {
+    assert.equal(linkTo(search, 4, 2, true), "#knight=0,1&target=3,2&step=4&try=2&present=1");
+    assert.deepEqual([true, false].map((present) => linkTo(null, null, null, present)),
+      ["#present=1", ""]);
+  });
   test("is read back as the same search and step", () => {
     for (const tries of [null, 0, 3]) {
-      assert.deepEqual(readLink(linkTo(search, 12, tries)), followed(["0", "1", "3", "2"], 12,
-        tries));
+      for (const present of [false, true]) {
+        assert.deepEqual(readLink(linkTo(search, 12, tries, present)),
+          followed(["0", "1", "3", "2"], 12, tries, present));
+      }
     }
   });
 });

@@ -13,6 +13,7 @@ import { createCodeToggle } from "./code_view.js";
 import { findRouteCode } from "built:find_route_code.js";
 import { createLineDiscipline } from "./line_discipline.js";
 import { createLinkPart } from "./link.js";
+import { createPresenting } from "./presenting.js";
 import { readSearch } from "./printed_search.js";
 import { SQUARE_PROMPTS } from "./program_texts.js";
 import { startProgram } from "./program_run.js";
@@ -58,7 +59,18 @@ function setUpPage() {
   const restart = byId("restart");
   const compiled = compiledProgram();
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
-    said: byId("link-said") });
+    said: byId("link-said"), presenting: () => presenting.isOn() });
+  let shownView = null; // the view that the pane last drew
+  // The presenting view, which leaves the terminal out: fitted again once it is back.
+  const presenting = createPresenting(byId("present"), document.body, (on) => {
+    if (shownView !== null) {
+      link.draw(shownView);
+    }
+    pane?.redraw();
+    if (!on) {
+      screen.fitFont();
+    }
+  });
   let run = null;
   let pane = null; // made once the first prompt is on the screen
   let drawn = ""; // what the pane was last shown of the run, so that a repeat draws nothing new
@@ -149,11 +161,15 @@ function setUpPage() {
     start();
   }
 
-  // The numbers, step and tries of a link followed, OPENED, for the next run or the search shown.
+  // The numbers, step and tries of a link followed, OPENED, for the next run or the search shown,
+  // and its view.
   function follow(opened) {
-    toType = opened.numbers.slice();
-    linkStep = opened.step ?? 0;
-    linkTries = opened.tries;
+    presenting.set(opened.present);
+    if (opened.numbers !== null) {
+      toType = opened.numbers.slice();
+      linkStep = opened.step ?? 0;
+      linkTries = opened.tries;
+    }
   }
 
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
@@ -170,10 +186,12 @@ function setUpPage() {
     if (opened === null) {
       return;
     }
-    if (pane?.isShowing(opened.numbers.map(Number))) {
+    if (opened.numbers === null || pane?.isShowing(opened.numbers.map(Number))) {
       follow(opened);
       toType = [];
-      showLinkStep();
+      if (linkStep !== null) {
+        showLinkStep();
+      }
       return;
     }
     startAfresh();
@@ -201,6 +219,7 @@ function setUpPage() {
     screen.focus();
   }, () => {
     pane = createSearchPane(searchElements(), findRouteCode, code.isShown, (view) => {
+      shownView = view;
       link.draw(view);
       code.enable(view.search !== null);
     });

@@ -148,7 +148,7 @@ def assert_board_empty(page, says):
         "letters and rings": shown["letters"] + shown["rings"],
         "other ways in": shown["alsoFrom"],
         "controls": [name for name, enabled in shown["buttons"].items()
-                     if enabled and name not in ("restart", "pace")],
+                     if enabled and name not in ("restart", "pace", "present")],
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
     if isinstance(says, re.Pattern):

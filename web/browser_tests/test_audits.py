@@ -53,9 +53,15 @@ def after_a_rejected_input(page):
     page.type_dialogue((0, 4, 3, 3))
 
 
+def presenting_with_the_code(page):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.controls.click("present")
+    page.controls.click("show code")
+
+
 @pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board,
                                     with_the_code_lit, at_the_programs_end,
-                                    after_a_rejected_input],
+                                    after_a_rejected_input, presenting_with_the_code],
                          ids=lambda moment: moment.__name__.replace("_", " "))
 def test_axe_finds_nothing(page, moment):
     assert AXE.is_file(), f"{AXE} is missing: run `npm ci` in {WEB}"

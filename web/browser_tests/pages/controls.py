@@ -17,6 +17,7 @@ CONTROLS = {
     "line back": "line-back",
     "line on": "line-forward",
     "show code": "show-code",
+    "present": "present",
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",
