@@ -96,3 +96,8 @@ def test_present_alone_opens_the_view_for_squares_picked_on_the_board(page):
     page.board.click_square(3, 3)
     page.wait_for(lambda: page.board.step() == "0", "the search")
     assert page.link.address()[0] == "#knight=0,0&target=3,3&step=0&present=1"
+    # The terminal, opened while hidden, shows the dialogue once the view is left.
+    page.type(Keys.ESCAPE)
+    page.terminal.screen_shows(lambda rows: rows[0] == "Zadej x souradnici kone: 0",
+                               "the dialogue on the terminal's screen")
+    assert page.terminal.font() >= 13
