@@ -17,15 +17,20 @@ def picked_rows(*numbers):
     return lambda rows: rows[:4] == want
 
 
-def test_clicked_squares_are_typed_for_the_program(page):
-    """Squares whose x and y differ, so that a square read the wrong way round shows."""
+def pick_the_knight_then_the_target(page, pick):
+    """Picks (0 ; 1), then (2 ; 3), by PICK(x, y): squares whose x and y differ, so that a square
+    read the wrong way round shows."""
     page.open()
     page.board.wait_for_picking()
-    page.board.click_square(0, 1)
+    pick(0, 1)
     page.board.wait_for_picking()
-    page.board.click_square(2, 3)
+    pick(2, 3)
     page.wait_for(lambda: page.terminal.transcript() == cases.expected("route_0_1_to_2_3"),
                   "the route from (0 ; 1) to (2 ; 3)")
+
+
+def test_clicked_squares_are_typed_for_the_program(page):
+    pick_the_knight_then_the_target(page, page.board.click_square)
     page.terminal.screen_shows(picked_rows(0, 1, 2, 3), "each number echoed after its prompt")
     assert page.board.picking() == [False, 0]
     assert page.focused() == "terminal"  # for the final key
@@ -71,13 +76,7 @@ def test_squares_picked_by_keyboard_are_typed_for_the_program(page, picks, expec
 
 def test_tapped_squares_are_typed_on_a_phone(browser_at):
     page = browser_at(360, 740, phone=True)
-    page.open()
-    page.board.wait_for_picking()
-    page.board.tap_square(0, 1)
-    page.board.wait_for_picking()
-    page.board.tap_square(2, 3)
-    page.wait_for(lambda: page.terminal.transcript() == cases.expected("route_0_1_to_2_3"),
-                  "the route from (0 ; 1) to (2 ; 3)")
+    pick_the_knight_then_the_target(page, page.board.tap_square)
 
 
 def test_no_square_is_taken_while_a_number_is_begun_nor_for_a_y(page):
