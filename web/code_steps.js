@@ -18,9 +18,7 @@
 // are drawn, and `stage`, how far the last of them has got where it reaches a square now
 // (COUNTED, QUEUED or all of it). Nothing here touches the page, so that Node's test runner
 // checks it.
-import { KNIGHT_MOVES } from "./squares.js";
 
-export const TRIES = KNIGHT_MOVES.length;
 // How far a try that reaches a square now has got: the square has its count; it has joined the
 // queue as well; and it has its predecessor, which is the whole try.
 export const COUNTED = 1;

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { eventAfter, eventsOf, partialStep } from "./code_steps.js";
+import { WHOLE, eventAfter, eventsOf, partialStep } from "./code_steps.js";
 import { findRouteInTheFile } from "./testing/find_route.js";
 import { SQUARES, searchFor, searched } from "./testing/search.js";
 
@@ -63,7 +63,7 @@ describe("where a link's tries put the event", () => {
     assert.equal(shown(null).line, at.loop);
   });
   test("a step with all its tries made is the step itself", () => {
-    assert.equal(partialStep(search, 2, { tries: 8, stage: 3 }), search.steps[2]);
-    assert.equal(partialStep(search, 0, { tries: 0, stage: 3 }), search.steps[0]);
+    assert.equal(partialStep(search, 2, { tries: 8, stage: WHOLE }), search.steps[2]);
+    assert.equal(partialStep(search, 0, { tries: 0, stage: WHOLE }), search.steps[0]);
   });
 });
