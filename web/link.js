@@ -1,10 +1,12 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
-// the step's first M tries: its four numbers are typed for the program as a user types them, and
-// the step is shown once the table is printed (the last, saying so, where the search has fewer);
-// the address then follows the step shown, without an entry in the browser's history for each.
-// A link pasted into the address later is followed as well. A link of another form is refused,
-// saying why, and the dialogue is the user's. The link is outside input: only four whole numbers of at most three
-// characters each, a step of at most three digits and a try from 0 to 8 are ever taken from it.
+// the step's first M tries and &present=1 for the presenting view (which a link may give alone):
+// its four numbers are typed for the program as a user types them, and the step is shown once
+// the table is printed (the last, saying so, where the search has fewer); the address then
+// follows the step and the view shown, without an entry in the browser's history for each. A
+// link pasted into the address later is followed as well. A link of another form is refused,
+// saying why, and the dialogue is the user's. The link is outside input: only four whole numbers
+// of at most three characters each, a step of at most three digits, a try from 0 to 8 and
+// present=1 are ever taken from it.
 
 const FIELDS = ["knight", "target", "step", "try", "present"];
 const NUMBER = /^[+-]?[0-9]+$/;
@@ -86,11 +88,13 @@ export function createLinkPart({ copy, copySaid, said, presenting }) {
     draw(view) {
       copy.disabled = view.search === null;
       copySaid.textContent = "";
-      const shown = readLink(location.hash);
       if (view.search !== null) {
         follow(linkTo(view.search, view.step, view.tries, presenting()));
-      } else if (!shown?.numbers && !shown?.refused && (presenting() || shown?.present)) {
-        // No search, none to come from the address: it says the views alone.
+        return;
+      }
+      // No search, and none to come from the address: it says the views alone.
+      const pending = readLink(location.hash);
+      if (!pending?.numbers && !pending?.refused && (presenting() || pending?.present)) {
         follow(linkTo(null, null, null, presenting()));
       }
     },
