@@ -112,20 +112,27 @@ function setUpPage() {
     pane.focusControls();
   }
 
+  // The knight's square as its two lines were handed on, where each was a row or column of the
+  // board; else null.
+  function knightTyped() {
+    const lines = run.handedOn.split("\n").slice(0, 2);
+    return lines.every((line) => /^[0-3]$/.test(line)) ? lines.map(Number) : null;
+  }
+
   // The board takes a square while the program waits for a square's x with nothing typed: the
-  // knight's, then the target's, with the knight's marked where its two lines were two numbers
-  // of the board.
+  // knight's, then the target's, with the knight's marked.
   function awaitSquare(waiting) {
     const which = SQUARE_PROMPTS.findIndex((prompt) => run.printed.endsWith(prompt));
-    const awaited = waiting && toType.length === 0 && discipline.isEmpty() && which >= 0;
-    const knight = run.handedOn.split("\n").slice(0, 2);
-    pane?.pickSquares(awaited ? (x, y) => {
+    if (!waiting || toType.length > 0 || !discipline.isEmpty() || which < 0) {
+      pane?.pickSquares(null);
+      return;
+    }
+    pane?.pickSquares((x, y) => {
       if (discipline.isEmpty()) {
         toType.push(String(x), String(y));
         pane.pickSquares(null);
       }
-    } : null, ["knight", "target"][which] ?? null,
-    which === 1 && knight.every((line) => /^[0-3]$/.test(line)) ? knight.map(Number) : null);
+    }, which === 0 ? "knight" : "target", which === 1 ? knightTyped() : null);
   }
 
   function start() {
@@ -161,12 +168,10 @@ function setUpPage() {
     start();
   }
 
-  // The numbers, step and tries of a link followed, OPENED, for the next run or the search shown,
-  // and its view.
+  // The view, step and tries of a link followed, OPENED, for the search to come or the one shown.
   function follow(opened) {
     presenting.set(opened.present);
     if (opened.numbers !== null) {
-      toType = opened.numbers.slice();
       linkStep = opened.step ?? 0;
       linkTries = opened.tries;
     }
@@ -188,7 +193,6 @@ function setUpPage() {
     }
     if (opened.numbers === null || pane?.isShowing(opened.numbers.map(Number))) {
       follow(opened);
-      toType = [];
       if (linkStep !== null) {
         showLinkStep();
       }
@@ -196,6 +200,7 @@ function setUpPage() {
     }
     startAfresh();
     follow(opened);
+    toType = opened.numbers.slice();
   });
 
   window.knightRoute = {
@@ -207,6 +212,7 @@ function setUpPage() {
   const opened = link.opened();
   if (opened !== null) {
     follow(opened);
+    toType = opened.numbers?.slice() ?? [];
   }
 
   // The program first: its WebAssembly compiles while the terminal opens, which keeps what
