@@ -13,6 +13,7 @@ import pytest
 import cases
 from cases import SEARCHES, find_route_in_the_file, square_name
 from pages import PLAY, Keys
+from pages.window import outside_the_window
 
 LONGEST = SEARCHES[3]
 TAKES = 2  # whole takes stepped through line by line
@@ -214,13 +215,6 @@ def test_terminal_shown_again_after_a_resize_has_the_font_it_would_have_fresh(br
     page.wait_for(lambda: page.terminal.font() == fresh,
                   f"the terminal's font at {fresh} px, as a fresh page has it at {final}",
                   limit=3)
-
-
-def outside_the_window(seen, parts):
-    width, height = seen["window"]
-    return [part for part in parts if seen["parts"][part] is None or not (
-        seen["parts"][part][0] >= 0 and seen["parts"][part][1] >= -1 and
-        seen["parts"][part][2] <= width and seen["parts"][part][3] <= height + 1)]
 
 
 # What a debugger's one screen holds, with the code shown.

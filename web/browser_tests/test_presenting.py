@@ -9,15 +9,9 @@ import pytest
 import cases
 from cases import SEARCHES
 from pages import Keys
+from pages.window import outside_the_window
 
 LONGEST = SEARCHES[3]
-
-
-def outside(seen, parts):
-    width, height = seen["window"]
-    return [part for part in parts if seen["parts"][part] is None or not (
-        seen["parts"][part][0] >= 0 and seen["parts"][part][1] >= -1 and
-        seen["parts"][part][2] <= width and seen["parts"][part][3] <= height + 1)]
 
 
 def hidden(page, selector):
@@ -40,8 +34,8 @@ def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(br
         assert page.board.step() == str(step)
         seen = page.window.parts()
         where = f"step {step}"
-        assert not outside(seen, ("board", "buttons", "words", "queue", "tries")) and \
-            seen["scrolled"] == 0, f"{where}: {outside(seen, ('board', 'buttons', 'words', 'queue', 'tries'))} outside: {seen}"
+        outside = outside_the_window(seen, ("board", "buttons", "words", "queue", "tries"))
+        assert not outside and seen["scrolled"] == 0, f"{where}: {outside} outside: {seen}"
         board = seen["parts"]["board"]
         assert board[3] - board[1] >= 0.55 * seen["window"][1], f"{where}: the board {board}"
         small = {part: px for part, px in seen["fonts"].items()
@@ -58,9 +52,10 @@ def test_presenting_view_with_the_code_keeps_the_lit_line_in_view(browser_at):
     page.controls.click("show code")
     for _ in range(60):  # the lines of step 2 and on
         seen = page.window.parts()
-        parts = ("board", "values", "queue", "lit", "buttons", "lineButtons")
-        assert not outside(seen, parts) and seen["scrolled"] == 0, \
-            f"at {cases.place(page)}, {outside(seen, parts)} outside: {seen}"
+        outside = outside_the_window(seen, ("board", "values", "queue", "lit", "buttons",
+                                            "lineButtons"))
+        assert not outside and seen["scrolled"] == 0, \
+            f"at {cases.place(page)}, {outside} outside: {seen}"
         lit, code = seen["parts"]["lit"], seen["parts"]["code"]
         assert code[1] - 1 <= lit[1] and lit[3] <= code[3] + 1, f"at {cases.place(page)}"
         page.controls.click("line on")

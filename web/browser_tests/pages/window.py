@@ -62,6 +62,15 @@ setTimeout(() => { watch.disconnect(); done(changes); }, 300);
 """
 
 
+def outside_the_window(seen, parts):
+    """The PARTS, by name, that SEEN (what Window.parts read) does not show wholly in the window,
+    a pixel's rounding below and above apart; a part the page does not draw is outside."""
+    width, height = seen["window"]
+    return [part for part in parts if seen["parts"][part] is None or not (
+        seen["parts"][part][0] >= 0 and seen["parts"][part][1] >= -1 and
+        seen["parts"][part][2] <= width and seen["parts"][part][3] <= height + 1)]
+
+
 class Window(Part):
     """The browser's window."""
 
