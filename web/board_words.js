@@ -123,12 +123,14 @@ export function stepInWords(search, shown, step = search.steps[shown]) {
 }
 
 // What the queue did at STEP, a step of a search: the square that left its front, the squares
-// that joined its back, and once the search has stopped (ISLAST), those left in it.
+// that joined its back (nothing on them before the first try), and once the search has stopped
+// (ISLAST), those left in it.
 export function queueInWords(step, isLast) {
   const names = (squares) => squareList(squares.map((at) => square(...at)));
+  const joined = step.tries.length === 0 ? "" : step.joined.length === 0 ? " None joined."
+    : ` Joined at its back: ${names(step.joined)}.`;
   let words = step.taken === null ? "The knight's square joins the queue."
-    : `Taken from its front: ${square(...step.taken)}. ` + (step.joined.length === 0
-      ? "None joined." : `Joined at its back: ${names(step.joined)}.`);
+    : `Taken from its front: ${square(...step.taken)}.${joined}`;
   if (isLast) {
     words += step.queue.length === 0 ? " The search stopped with the queue empty."
       : ` The search stopped with ${names(step.queue)} left in the queue.`;
