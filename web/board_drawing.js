@@ -15,10 +15,10 @@ import { BOARD_SIZE, onBoard, squareName } from "./squares.js";
 
 // An off-board stub ends in a cross of this half-width.
 const CROSS = 3;
-const SQUARE_DATA = ["count", "reached", "mark", "taken", "alsoFrom", "next", "alsoIn"];
+const SQUARE_DATA = ["count", "reached", "mark", "taken", "alsoFrom", "next", "alsoIn", "mine"];
 
 function drawSquare(cell, look) {
-  const { group, rect, next, alsoIn, ring, count, letters } = cell;
+  const { group, rect, next, alsoIn, ring, count, letters, mine } = cell;
   for (const name of SQUARE_DATA) {
     delete group.dataset[name];
   }
@@ -30,6 +30,7 @@ function drawSquare(cell, look) {
   next.setAttribute("visibility", look.next ? "visible" : "hidden");
   alsoIn.setAttribute("visibility", look.alsoIn ? "visible" : "hidden");
   ring.setAttribute("visibility", look.ring ? "visible" : "hidden");
+  mine.setAttribute("visibility", look.mine ? "visible" : "hidden");
 }
 
 // The SVG element SVG, drawn afresh for each view.

@@ -6,6 +6,8 @@ import { CELL, HEADS, LEFT, TIP_BEYOND, TOP, box, centre, swatch } from "./board
 import { BOARD_SIZE } from "./squares.js";
 
 const SVG = "http://www.w3.org/2000/svg";
+// The side of the corner that marks a square the learner marked.
+const MINE = 14;
 
 export function svgElement(name, attributes, parent) {
   const made = document.createElementNS(SVG, name);
@@ -50,7 +52,11 @@ function makeSquare(x, y, squares, marks) {
     group);
   const corner = box(x, y, 5);
   const letters = svgElement("text", { x: corner.x, y: corner.y + 10, class: "mark" }, marks);
-  return { group, rect, next, alsoIn, ring, count, letters };
+  // The learner's mark of a wrong answer: a corner of the square's top right.
+  const right = corner.x + corner.width;
+  const mine = svgElement("path", { d: `M ${right - MINE} ${corner.y} L ${right} ${corner.y} ` +
+    `L ${right} ${corner.y + MINE} z`, class: "mine-mark" }, group);
+  return { group, rect, next, alsoIn, ring, count, letters, mine };
 }
 
 // Fills SVG with the board: { cells[x][y], tree, tries, route, badges }, the groups that each

@@ -1,14 +1,16 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
-// the step's first M tries and &present=1 for the presenting view (which a link may give alone):
+// the step's first M tries, &present=1 for the presenting view and &predict=1 for prediction mode
+// (each of which a link may give alone):
 // its four numbers are typed for the program as a user types them, and the step is shown once
 // the table is printed (the last, saying so, where the search has fewer); the address then
 // follows the step and the view shown, without an entry in the browser's history for each. A
 // link pasted into the address later is followed as well. A link of another form is refused,
 // saying why, and the dialogue is the user's. The link is outside input: only four whole numbers
-// of at most three characters each, a step of at most three digits, a try from 0 to 8 and
-// present=1 are ever taken from it.
+// of at most three characters each, a step of at most three digits, a try from 0 to 8,
+// present=1 and predict=1 are ever taken from it.
 
-const FIELDS = ["knight", "target", "step", "try", "present"];
+const FIELDS = ["knight", "target", "step", "try", "present", "predict"];
+const VIEWS = ["present", "predict"];
 const NUMBER = /^[+-]?[0-9]+$/;
 export const REFUSED = "The link was not followed: it gives the knight and the target as four " +
   "whole numbers of at most three characters each, as in #knight=0,0&target=3,0&step=5, and " +
@@ -25,8 +27,8 @@ function squareField(values) {
 }
 
 // The link's numbers to type (null where it names no search), its step and tries (null where it
-// names none) and whether it presents, from the address's FRAGMENT; null where it names nothing;
-// { refused: true } where it is not a link of that form.
+// names none) and whether it presents and predicts, from the address's FRAGMENT; null where it
+// names nothing; { refused: true } where it is not a link of that form.
 export function readLink(fragment) {
   const fields = new URLSearchParams(fragment.replace(/^#/, ""));
   const names = [...fields.keys()];
@@ -37,33 +39,35 @@ export function readLink(fragment) {
   const search = fields.has("knight") || fields.has("target");
   const steps = fields.getAll("step");
   const tries = fields.getAll("try");
-  const present = fields.getAll("present");
+  const views = VIEWS.map((name) => fields.getAll(name));
   if (!names.every((name) => FIELDS.includes(name)) || (search && squares.includes(null)) ||
       steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
       tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
-      present.length > 1 || !present.every((on) => on === "1")) {
+      !views.every((on) => on.length <= 1 && on.every((value) => value === "1"))) {
     return { refused: true };
   }
   return { numbers: search ? squares.flat() : null,
     step: steps.length === 1 ? Number(steps[0]) : null,
-    tries: tries.length === 1 ? Number(tries[0]) : null, present: present.length === 1 };
+    tries: tries.length === 1 ? Number(tries[0]) : null, present: views[0].length === 1,
+    predict: views[1].length === 1 };
 }
 
-// The link to STEP of SEARCH, with its first TRIES tries where that is not null, presenting
-// where PRESENT; without a search, to the presenting view alone, or to nothing ("").
-export function linkTo(search, step, tries, present = false) {
-  const view = present ? "present=1" : "";
+// The link to STEP of SEARCH, with its first TRIES tries where that is not null, in the views
+// that VIEWS turns on ({ present, predict }); without a search, to those views alone, or to
+// nothing ("").
+export function linkTo(search, step, tries, views = {}) {
+  const on = VIEWS.filter((name) => views[name]).map((name) => `${name}=1`);
   if (search === null) {
-    return view === "" ? "" : `#${view}`;
+    return on.length === 0 ? "" : `#${on.join("&")}`;
   }
   return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
-    (tries === null ? "" : `&try=${tries}`) + (present ? `&${view}` : "");
+    (tries === null ? "" : `&try=${tries}`) + on.map((view) => `&${view}`).join("");
 }
 
-// The page's side of its links: the address that follows the view shown and whether the page
-// presents (PRESENTING()), the button that copies it and what it said, and what a refused link
-// says (SAID).
-export function createLinkPart({ copy, copySaid, said, presenting }) {
+// The page's side of its links: the address that follows the view shown and the views on
+// (VIEWS(), { present, predict }), the button that copies it and what it said, and what a
+// refused link says (SAID).
+export function createLinkPart({ copy, copySaid, said, views }) {
   function follow(fragment) {
     history.replaceState(null, "", fragment === "" ? location.pathname + location.search
       : fragment);
@@ -85,22 +89,29 @@ export function createLinkPart({ copy, copySaid, said, presenting }) {
       said.textContent = `The link asks for step ${asked}; this search ends at step ${last}, ` +
         "which is shown instead.";
     },
+    // The link asked for a step while a question was open, whose answer it would show.
+    notWhileAsked() {
+      said.textContent = "The link's step is not shown while a question is open: answer it, " +
+        "or show the step without an answer.";
+    },
     draw(view) {
       copy.disabled = view.search === null;
       copySaid.textContent = "";
       if (view.search !== null) {
-        follow(linkTo(view.search, view.step, view.tries, presenting()));
+        follow(linkTo(view.search, view.step, view.tries, views()));
         return;
       }
       // No search, and none to come from the address: it says the views alone.
       const pending = readLink(location.hash);
-      if (!pending?.numbers && !pending?.refused && (presenting() || pending?.present)) {
-        follow(linkTo(null, null, null, presenting()));
+      const on = views();
+      if (!pending?.numbers && !pending?.refused && VIEWS.some((name) => on[name] ||
+          pending?.[name])) {
+        follow(linkTo(null, null, null, on));
       }
     },
     // No search to link to, as after Znovu: the views alone.
     forget() {
-      follow(linkTo(null, null, null, presenting()));
+      follow(linkTo(null, null, null, views()));
     },
   };
 }

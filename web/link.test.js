@@ -4,8 +4,8 @@ import { describe, test } from "node:test";
 
 import { linkTo, readLink } from "./link.js";
 
-const followed = (numbers, step = null, tries = null, present = false) => ({ numbers, step, tries,
-  present });
+const followed = (numbers, step = null, tries = null, present = false, predict = false) => ({
+  numbers, step, tries, present, predict });
 const REFUSED = { refused: true };
 
 describe("a link read", () => {
@@ -26,6 +26,11 @@ describe("a link read", () => {
     ["#present=1&target=3,0&knight=0,0", followed(["0", "0", "3", "0"], null, null, true)],
     // The presenting view alone, without a search.
     ["#present=1", followed(null, null, null, true)],
+    // Prediction mode, with a search, alone, and with the presenting view.
+    ["#knight=0,0&target=3,0&step=2&predict=1", followed(["0", "0", "3", "0"], 2, null, false,
+      true)],
+    ["#predict=1", followed(null, null, null, false, true)],
+    ["#predict=1&present=1", followed(null, null, null, true, true)],
     // The program says what it makes of numbers off the board, or of three characters.
     ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
     ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
@@ -63,6 +68,12 @@ describe("a link read", () => {
     ["#present=", REFUSED],
     ["#present=1&present=1", REFUSED],
     ["#present=1&step=3", REFUSED], // a step of no search
+    ["#predict=0", REFUSED],
+    ["#predict=", REFUSED],
+    ["#predict=true", REFUSED],
+    ["#predict=1&predict=1", REFUSED],
+    ["#predict=1&step=3", REFUSED],
+    ["#knight=0,0&target=3,0&predict=1&predict=0", REFUSED],
     ["#step=3", REFUSED],
   ];
   for (const [fragment, expected] of cases) {
@@ -78,16 +89,22 @@ describe("the link the page writes", () => {
     assert.equal(linkTo(search, 4, null), "#knight=0,1&target=3,2&step=4");
     assert.equal(linkTo(search, 4, 0), "#knight=0,1&target=3,2&step=4&try=0");
   });
-  test("presenting, with a search and without one", () => {
-    assert.equal(linkTo(search, 4, 2, true), "#knight=0,1&target=3,2&step=4&try=2&present=1");
-    assert.deepEqual([true, false].map((present) => linkTo(null, null, null, present)),
-      ["#present=1", ""]);
+  test("in the views on, with a search and without one", () => {
+    assert.equal(linkTo(search, 4, 2, { present: true }),
+      "#knight=0,1&target=3,2&step=4&try=2&present=1");
+    assert.equal(linkTo(search, 4, null, { predict: true }),
+      "#knight=0,1&target=3,2&step=4&predict=1");
+    assert.deepEqual([{ present: true }, { predict: true }, { present: true, predict: true }, {}]
+      .map((views) => linkTo(null, null, null, views)),
+    ["#present=1", "#predict=1", "#present=1&predict=1", ""]);
   });
-  test("is read back as the same search and step", () => {
+  test("is read back as the same search, step and views", () => {
     for (const tries of [null, 0, 3]) {
       for (const present of [false, true]) {
-        assert.deepEqual(readLink(linkTo(search, 12, tries, present)),
-          followed(["0", "1", "3", "2"], 12, tries, present));
+        for (const predict of [false, true]) {
+          assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict })),
+            followed(["0", "1", "3", "2"], 12, tries, present, predict));
+        }
       }
     }
   });

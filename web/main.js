@@ -5,7 +5,8 @@
 // and the link (link.js) follows the step shown. A link's numbers are typed for the program, and
 // while the program waits for a square's x, a square picked on the board is typed for it, its x
 // and its y. Znovu ends a running program where it stands and starts afresh, with the focus in
-// the terminal.
+// the terminal; another exercise does the same for a random pair of squares in prediction mode
+// (learner_turn.js), with the focus on the board's squares.
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.
@@ -20,6 +21,7 @@ import { startProgram } from "./program_run.js";
 import { createScreen } from "./screen.js";
 import { createSearchPane } from "./search_pane.js";
 import { readSteps } from "./search_steps.js";
+import { BOARD_SIZE } from "./squares.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.
@@ -40,6 +42,14 @@ function inTurn(...steps) {
 
 const byId = (id) => document.getElementById(id);
 
+// Two squares at random, the knight's and the target's, never the same.
+function randomPair() {
+  const squares = BOARD_SIZE * BOARD_SIZE;
+  const knight = Math.floor(Math.random() * squares);
+  const target = (knight + 1 + Math.floor(Math.random() * (squares - 1))) % squares;
+  return [knight, target].map((at) => [Math.floor(at / BOARD_SIZE), at % BOARD_SIZE]);
+}
+
 function searchElements() {
   return {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
@@ -47,6 +57,8 @@ function searchElements() {
     tries: byId("tries").tBodies[0], stepControls: byId("step-controls"),
     pace: byId("play-pace"), picker: byId("square-picker"), code: byId("code"),
     variables: byId("variables"),
+    turn: Object.fromEntries(["predict", "turn", "question", "answer", "reveal", "verdict",
+      "score"].map((id) => [id, byId(id)])),
     buttons: Object.fromEntries(["step-first", "step-back", "step-play", "step-forward",
       "step-last", "line-back", "line-forward", "layer-back", "layer-forward"]
       .map((id) => [id, byId(id)])),
@@ -58,8 +70,10 @@ function setUpPage() {
   const screen = createScreen(byId("terminal"));
   const restart = byId("restart");
   const compiled = compiledProgram();
+  const another = byId("another");
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
-    said: byId("link-said"), presenting: () => presenting.isOn() });
+    said: byId("link-said"), views: () => ({ present: presenting.isOn(),
+      predict: pane?.isPredicting() ?? predicting }) });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
   const presenting = createPresenting(byId("present"), document.body, (on) => {
@@ -77,6 +91,7 @@ function setUpPage() {
   let toType = []; // lines to type for the program, each when it next waits for input
   let linkStep = null; // the step that the link asks for, once the table is printed
   let linkTries = null; // and the tries of it
+  let predicting = false; // whether prediction mode is on, until the pane that keeps it is made
   const discipline = createLineDiscipline(screen, () => run);
 
   // findRoute's code in the terminal's place, or the terminal: the one gives way to the other.
@@ -95,17 +110,24 @@ function setUpPage() {
     }
     drawn = run.printed;
     const read = readSearch(run.printed, run.handedOn);
-    pane.show(read.status === "table" ? readSteps(read, run.steps) : read);
-    if (read.status === "table" && linkStep !== null) {
-      showLinkStep();
+    if (read.status !== "table") {
+      pane.show(read);
+    } else if (linkStep === null) {
+      pane.show(readSteps(read, run.steps));
+    } else {
+      linkStepShown(pane.show(readSteps(read, run.steps), linkStep, linkTries));
     }
   }
 
-  // The link's step of the search shown, or its last where the link asks for a later one, which
-  // the page says. A link is for showing the search: its keys step it at once, a clicker's too.
-  function showLinkStep() {
-    const shown = pane.showStep(linkStep, linkTries);
-    if (shown < linkStep) {
+  // The link's step was shown as SHOWN, its last where the link asks for a later one, which the
+  // page says; null where it was not (while a question is open, whose answer it would show). A
+  // link is for showing the search: its keys step it at once, a clicker's too, and the learner's
+  // squares answer at once.
+  function linkStepShown(shown) {
+    if (shown === null) {
+      link.notWhileAsked();
+      pane.redraw(); // the address back to the step shown
+    } else if (shown < linkStep) {
       link.pastTheEnd(linkStep, shown);
     }
     linkStep = null;
@@ -168,14 +190,30 @@ function setUpPage() {
     start();
   }
 
-  // The view, step and tries of a link followed, OPENED, for the search to come or the one shown.
+  // The views, step and tries of a link followed, OPENED, for the search to come.
   function follow(opened) {
     presenting.set(opened.present);
+    if (pane === null) {
+      predicting = opened.predict;
+    } else {
+      pane.predict(opened.predict);
+    }
     if (opened.numbers !== null) {
       linkStep = opened.step ?? 0;
       linkTries = opened.tries;
     }
   }
+
+  // Another exercise: a random pair of squares, never the knight on its target, typed for a new
+  // run in prediction mode.
+  another.addEventListener("click", () => {
+    const [knight, target] = randomPair();
+    startAfresh();
+    pane.predict(true);
+    link.forget();
+    linkStep = 0;
+    toType = [...knight, ...target].map(String);
+  });
 
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
   restart.addEventListener("click", () => {
@@ -192,9 +230,16 @@ function setUpPage() {
       return;
     }
     if (opened.numbers === null || pane?.isShowing(opened.numbers.map(Number))) {
+      if (opened.numbers !== null && opened.predict && !pane.isPredicting()) {
+        // Prediction mode turned on for the search shown: its questions from the link's step.
+        presenting.set(opened.present);
+        pane.predict(true, opened.step ?? 0);
+        pane.focusControls();
+        return;
+      }
       follow(opened);
       if (linkStep !== null) {
-        showLinkStep();
+        linkStepShown(pane.showStep(linkStep, linkTries));
       }
       return;
     }
@@ -224,11 +269,12 @@ function setUpPage() {
     restart.disabled = false;
     screen.focus();
   }, () => {
-    pane = createSearchPane(searchElements(), findRouteCode, code.isShown, (view) => {
+    pane = createSearchPane(searchElements(), findRouteCode, code.isShown, predicting, (view) => {
       shownView = view;
       link.draw(view);
       code.enable(view.search !== null);
     });
+    another.disabled = false;
     showSearch();
   });
 }

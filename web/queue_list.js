@@ -28,7 +28,7 @@ export function createQueueList(list, caption) {
         if (joined.has(squareName(queued))) {
           item.classList.add("joined");
         }
-        if (place === 0 && !isLast) {
+        if (place === 0 && !isLast && !view.asking) {
           item.classList.add("next");
         }
         list.appendChild(item);

@@ -28,10 +28,17 @@
 //   #tries tr[data-slot]     the tries of the square taken, in slot order, with data-outcome
 //   #code [data-line]        each line of findRoute; the lit ones aria-current="true"
 //   #variables [data-name]   each value that the program holds at the lit line
+//   #question[data-ask]      in prediction mode, the question open: next, reached or route;
+//                            #square-picker[data-picking="answer"] while it is, its cells
+//                            aria-selected where marked; data-mine="true" on each square that
+//                            the learner marked in a wrong answer, at the step it revealed
+//   #verdict[data-right]     whether the last answer was right, none where it was revealed
+//   #score                   data-right and data-asked: the answers right and given
 import { createBoardDrawing } from "./board_drawing.js";
 import { drawHeatLegend } from "./board_svg.js";
 import { eventAfter } from "./code_steps.js";
 import { createCodeView } from "./code_view.js";
+import { createLearnerTurn } from "./learner_turn.js";
 import { createQueueList } from "./queue_list.js";
 import { createSquarePicker } from "./square_picker.js";
 import { createStepControls } from "./step_controls.js";
@@ -47,10 +54,11 @@ const PICK = {
 };
 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
-// stepControls, pace, picker, code, variables and buttons by id; CODE is findRoute's code as the
-// build read it; CODESHOWN() whether the code is on the page. SHOWN(view) is told each view
-// drawn.
-export function createSearchPane(elements, code, codeShown, shown) {
+// stepControls, pace, picker, code, variables, buttons by id and turn, the learner's turn's
+// (learner_turn.js); CODE is findRoute's code as the build read it; CODESHOWN() whether the code
+// is on the page; PREDICTING whether prediction mode is on from the start. SHOWN(view) is told
+// each view drawn.
+export function createSearchPane(elements, code, codeShown, predicting, shown) {
   drawHeatLegend(elements.legend);
   const controls = createStepControls(elements.buttons, elements.pace, (place) => show(place));
   const parts = [
@@ -66,6 +74,9 @@ export function createSearchPane(elements, code, codeShown, shown) {
   let events = []; // the events of each step of the search
   let view = emptyView(BEFORE_TABLE);
   let picking = null; // the square awaited, while one is: { which, knight }
+  const turn = createLearnerTurn(elements.turn, picker, { view: () => view,
+    show: (place) => show(place), focusControls: () => controls.focus() });
+  parts.push(turn);
 
   function draw() {
     for (const part of parts) {
@@ -76,7 +87,11 @@ export function createSearchPane(elements, code, codeShown, shown) {
 
   function show(place) {
     if (search !== null) {
-      view = viewOf(search, events, place, codeShown());
+      const asking = turn.asking();
+      if (asking !== null) {
+        controls.stopPlaying();
+      }
+      view = viewOf(search, events, place, codeShown(), asking, turn.marksAt(place));
       draw();
     }
   }
@@ -85,6 +100,7 @@ export function createSearchPane(elements, code, codeShown, shown) {
   function empty(words) {
     controls.stopPlaying();
     picker.forget();
+    turn.stop();
     search = null;
     events = [];
     picking = null;
@@ -94,38 +110,46 @@ export function createSearchPane(elements, code, codeShown, shown) {
 
   const pane = {
     // Shows what a run of the program READ says (readSearch's result, with readSteps's where
-    // there is a table): a search from its step 0, the board and its step buttons brought into
-    // the window where they are not all in it (on a phone, the terminal is above); anything else,
-    // the empty board with a word on why. A run still pending leaves an empty board as it is.
-    show(read) {
+    // there is a table): a search from its step STEP (0 unless a link names one), or its last
+    // where it has fewer, whole or with its first TRIES tries, and in prediction mode its first
+    // question from there, the board and its step buttons brought into the window where they are
+    // not all in it (on a phone, the terminal is above); anything else, the empty board with a
+    // word on why. A run still pending leaves an empty board as it is. The step shown, or null
+    // without a search.
+    show(read, step = 0, tries = null) {
       if (read.status === "pending" && search === null) {
-        return;
+        return null;
       }
       if (read.status !== "table") {
         empty(read.status === "rejected"
           ? "The input was rejected: no search, so the board stays empty."
           : read.status === "unreadable" ? `The board cannot show this run: ${read.reason}.`
             : BEFORE_TABLE);
-        return;
+        return null;
       }
       controls.stopPlaying();
       picker.forget();
+      turn.stop();
       search = read;
       events = searchEvents(search, code.at);
-      show(wholeStep(events, 0));
+      const at = Math.min(search.steps.length - 1, step);
+      view = viewOf(search, events, wholeStep(events, at), codeShown());
+      show(turn.isOn() ? turn.begin(view, at) : { step: at, event: eventAfter(events[at], tries) });
       const { svg, stepControls } = elements;
       if (svg.getBoundingClientRect().top < 0 ||
           stepControls.getBoundingClientRect().bottom > window.innerHeight) {
         svg.scrollIntoView({ block: "start" });
       }
+      return at;
     },
     clear() {
       empty(BEFORE_TABLE);
     },
     // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries, or its
-    // last step where it has fewer: the step shown, or null without a search.
+    // last step where it has fewer: the step shown, or null without a search or while a
+    // question is open, whose answer it would show.
     showStep(step, tries = null) {
-      if (search === null) {
+      if (search === null || turn.asking() !== null) {
         return null;
       }
       const at = Math.min(search.steps.length - 1, step);
@@ -137,9 +161,20 @@ export function createSearchPane(elements, code, codeShown, shown) {
       return search !== null &&
         [...search.knight, ...search.target].every((number, at) => number === numbers[at]);
     },
-    // Gives the focus to the step buttons, as once a link's step is shown.
+    // Gives the focus to the step buttons, as once a link's step is shown; while a question is
+    // open, to the squares that answer it.
     focusControls() {
-      controls.focus();
+      if (!turn.focus()) {
+        controls.focus();
+      }
+    },
+    // Prediction mode: whether it is on, and turning it ON or off; on, with a search shown, it
+    // asks from step FROM (by default the step shown).
+    isPredicting: () => turn.isOn(),
+    predict(on, from = null) {
+      if (on !== turn.isOn()) {
+        turn.set(on, from);
+      }
     },
     // Draws the place shown afresh, as after the code view is shown or hidden.
     redraw() {
@@ -151,15 +186,21 @@ export function createSearchPane(elements, code, codeShown, shown) {
     // the square awaited, "knight" or "target", and KNIGHT the knight's square while the target
     // is, where it is known: the empty board says which square to pick and marks the knight's.
     pickSquares(pick, which = null, knight = null) {
+      // The program waits for a square only before a search is shown; the learner's turn has
+      // the squares while one is.
+      if (search !== null) {
+        return;
+      }
       picker.await(pick, which);
       const now = pick === null ? null : { which, knight };
-      if (search === null && JSON.stringify(now) !== JSON.stringify(picking)) {
+      if (JSON.stringify(now) !== JSON.stringify(picking)) {
         view = emptyView(now === null ? BEFORE_TABLE : PICK[which], knight);
         draw();
       }
       picking = now;
     },
   };
+  turn.set(predicting);
   pane.clear();
   return pane;
 }

@@ -6,7 +6,7 @@ import { alsoFrom } from "./printed_search.js";
 import { sameSquare, squareName } from "./squares.js";
 
 const EMPTY = { data: {}, className: "square empty", fill: UNREACHED, count: "", letters: "",
-  next: false, alsoIn: false, ring: false };
+  next: false, alsoIn: false, ring: false, mine: false };
 
 // How square [X, Y] looks in VIEW.
 export function squareLook(view, x, y) {
@@ -38,14 +38,19 @@ export function squareLook(view, x, y) {
   if (isTaken) {
     data.taken = "true";
   }
-  // Once the search has stopped, no square is taken next.
-  const isNext = !isLast && at.queue.length > 0 && sameSquare(at.queue[0], here);
+  // Once the search has stopped, no square is taken next; while the learner is asked, it is not
+  // given away.
+  const isNext = !isLast && !view.asking && at.queue.length > 0 && sameSquare(at.queue[0], here);
   if (isNext) {
     data.next = "true";
   }
   const isAlsoIn = isLast && alsoFrom(search).some((other) => sameSquare(other, here));
   if (isAlsoIn) {
     data.alsoIn = "true";
+  }
+  const isMine = view.marks.some((mark) => sameSquare(mark, here));
+  if (isMine) {
+    data.mine = "true";
   }
   const kind = isReached ? "reached" : isLast ? "unreached" : "waiting";
   return {
@@ -59,5 +64,6 @@ export function squareLook(view, x, y) {
     next: isNext,
     alsoIn: isAlsoIn,
     ring: marked.includes("target"),
+    mine: isMine,
   };
 }

@@ -31,6 +31,10 @@ describe("each square at each whole step, for every pair of squares", () => {
         const others = otherWaysIn(search);
         search.steps.forEach((step, number) => {
           const view = viewOf(search, events, wholeStep(events, number), false);
+          // The same step while a question is open, with the learner's marks of a wrong answer.
+          const marks = SQUARES.filter(([x, y]) => (x + 2 * y + number) % 3 === 0);
+          const asked = viewOf(search, events, wholeStep(events, number), false, { ask: "next" },
+            marks);
           const isLast = number === search.steps.length - 1;
           for (const [x, y] of SQUARES) {
             const where = `knight (${knight}), target (${target}), step ${number}, (${x}, ${y})`;
@@ -56,6 +60,16 @@ describe("each square at each whole step, for every pair of squares", () => {
             assert.equal(look.data.alsoIn, alsoIn ? "true" : undefined, where);
             assert.equal(look.data.alsoFrom, same(target, [x, y])
               ? others.map((other) => other.join(" ")).join(";") : undefined, where);
+            assert.equal(look.mine, false, where);
+            // Asked, no square is the one taken next, and each marked square shows its mark.
+            const mine = marks.some((mark) => same(mark, [x, y]));
+            const { data: { next: askedNext, mine: askedMine, ...askedData }, ...askedLook } =
+              squareLook(asked, x, y);
+            const { data: { next: _next, ...data }, ...rest } = look;
+            assert.deepEqual([askedNext, askedMine, askedLook.next, askedLook.mine],
+              [undefined, mine ? "true" : undefined, false, mine], `${where}, asked`);
+            assert.deepEqual([askedData, { ...askedLook, next: rest.next, mine: false }],
+              [data, rest], `${where}, asked`);
           }
         });
       }
@@ -97,7 +111,8 @@ describe("a square's kind", () => {
   test("on the empty board, every square empty and white, with nothing on it", () => {
     for (const [x, y] of SQUARES) {
       assert.deepEqual(squareLook(emptyView(""), x, y), { data: {}, className: "square empty",
-        fill: UNREACHED, count: "", letters: "", next: false, alsoIn: false, ring: false });
+        fill: UNREACHED, count: "", letters: "", next: false, alsoIn: false, ring: false,
+        mine: false });
     }
   });
 });

@@ -5,6 +5,9 @@
 import { CELL, LEFT, TOP, VIEW_BOX } from "./board_geometry.js";
 import { BOARD_SIZE } from "./squares.js";
 
+const LABELS = { program: "The board's squares: pick one for the program",
+  answer: "The board's squares: pick your answer" };
+
 export function createSquarePicker(grid) {
   const [, , width, height] = VIEW_BOX.split(" ").map(Number);
   Object.assign(grid.style, { left: `${100 * LEFT / width}%`, top: `${100 * TOP / height}%`,
@@ -59,9 +62,11 @@ export function createSquarePicker(grid) {
 
   return {
     // PICK(x, y) is called for each square picked, until it is called with null; WHICH, the
-    // square awaited ("knight" or "target"), is the grid's data-picking. A grid hidden with the
-    // focus in it takes the focus back when it is shown again for the same dialogue.
+    // square awaited ("knight" or "target") or "answer" for the learner's, is the grid's
+    // data-picking. A grid hidden with the focus in it takes the focus back when it is shown
+    // again for the same dialogue.
     await(pick, which = null) {
+      grid.setAttribute("aria-label", which === "answer" ? LABELS.answer : LABELS.program);
       if (pick === null && grid.contains(document.activeElement)) {
         refocus = true;
       }
@@ -81,5 +86,26 @@ export function createSquarePicker(grid) {
     forget() {
       refocus = false;
     },
+    // Marks SQUARES as selected, the others not, for an answer of several squares; null: the
+    // grid selects none.
+    select(squares) {
+      if (squares === null) {
+        grid.removeAttribute("aria-multiselectable");
+      } else {
+        grid.setAttribute("aria-multiselectable", "true");
+      }
+      cells.forEach((row, x) => row.forEach((cell, y) => {
+        if (squares === null) {
+          cell.removeAttribute("aria-selected");
+        } else {
+          cell.setAttribute("aria-selected", String(squares.some((at) => at[0] === x &&
+            at[1] === y)));
+        }
+      }));
+    },
+    focus() {
+      cells[at[0]][at[1]].focus();
+    },
+    holdsFocus: () => grid.contains(document.activeElement),
   };
 }

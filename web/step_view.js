@@ -27,14 +27,16 @@ export function within(search, events, place) {
 }
 
 // The view of PLACE in SEARCH, whose steps' events are EVENTS; CODESHOWN where findRoute's code
-// is on the page.
-export function viewOf(search, events, place, codeShown) {
+// is on the page. In prediction mode, ASKING is the question open (prediction.js), which no part
+// may give away, and MARKS the squares that the learner marked in a wrong answer, drawn beside
+// the program's.
+export function viewOf(search, events, place, codeShown, asking = null, marks = []) {
   const { step, event } = within(search, events, place);
   const lit = events[step][event];
   const isWhole = event >= eventAfter(events[step]);
   const isLast = isWhole && step === lastStep(search);
   return {
-    search, events, step, event, lit, isWhole, isLast, codeShown,
+    search, events, step, event, lit, isWhole, isLast, codeShown, asking, marks,
     at: partialStep(search, step, lit),
     // The tries shown where the step is not whole (a link's try=), else null; step 0 has none.
     tries: isWhole || search.steps[step].taken === null ? null : lit.tries,
@@ -67,9 +69,10 @@ export const MOVES = {
     .filter((layer) => layer > step))),
 };
 
-// Which of the buttons can move from VIEW: { id: enabled }.
+// Which of the buttons can move from VIEW: { id: enabled }. None while a question is open, since
+// each would show its answer.
 export function enabledMoves(view) {
-  if (view.search === null) {
+  if (view.search === null || view.asking) {
     return Object.fromEntries([...Object.keys(MOVES), "step-play"].map((id) => [id, false]));
   }
   const { search, events, step, event, isWhole, last } = view;

@@ -148,7 +148,8 @@ def assert_board_empty(page, says):
         "letters and rings": shown["letters"] + shown["rings"],
         "other ways in": shown["alsoFrom"],
         "controls": [name for name, enabled in shown["buttons"].items()
-                     if enabled and name not in ("restart", "pace", "present")],
+                     if enabled and name not in ("restart", "pace", "present", "predict",
+                                                    "another exercise")],
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
     if isinstance(says, re.Pattern):

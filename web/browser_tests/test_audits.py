@@ -1,4 +1,4 @@
-"""What the audits say of the page: axe's WCAG 2.1 A and AA rules at four moments of a dialogue,
+"""What the audits say of the page: axe's WCAG 2.1 A and AA rules at moments of a dialogue,
 and Lighthouse's default mobile run."""
 
 import json
@@ -53,6 +53,14 @@ def after_a_rejected_input(page):
     page.type_dialogue((0, 4, 3, 3))
 
 
+def with_a_question_open(page):
+    page.load("#knight=0,0&target=3,3&predict=1")
+    page.turn.wait_for_ask("next")
+    page.board.click_square(0, 0)
+    page.turn.wait_for_ask("reached")
+    page.board.click_square(2, 1)  # a square marked, the verdict shown
+
+
 def presenting_with_the_code(page):
     page.open_at_step((0, 0, 3, 0), 5)
     page.controls.click("present")
@@ -61,7 +69,8 @@ def presenting_with_the_code(page):
 
 @pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board,
                                     with_the_code_lit, at_the_programs_end,
-                                    after_a_rejected_input, presenting_with_the_code],
+                                    after_a_rejected_input, with_a_question_open,
+                                    presenting_with_the_code],
                          ids=lambda moment: moment.__name__.replace("_", " "))
 def test_axe_finds_nothing(page, moment):
     assert AXE.is_file(), f"{AXE} is missing: run `npm ci` in {WEB}"

@@ -89,7 +89,7 @@ def test_every_control_is_reached_by_tab_and_left_by_shift_tab(page):
     page.type(Keys.ESCAPE + Keys.TAB)
     reached = [page.focused()]
     # The enabled ones, in order.
-    controls = ["restart", "show code", "present", "play", "step on", "last step", "layer on",
+    controls = ["restart", "show code", "present", "predict", "play", "step on", "last step", "layer on",
                 "pace", "copy link"]
     for _ in controls[1:]:
         page.type(Keys.TAB)

@@ -55,7 +55,7 @@ KEYBOARD_PICKS = [
 def test_squares_picked_by_keyboard_are_typed_for_the_program(page, picks, expected):
     page.open()
     page.board.wait_for_picking()
-    page.type(Keys.ESCAPE + Keys.TAB * 3)  # out of the terminal, past Znovu and Present
+    page.type(Keys.ESCAPE + Keys.TAB * 4)  # out of the terminal, past Znovu, Present, Predict
     assert page.focused() == "square 0 0"
     assert page.board.picking() == [True, 1]
     for keys, (x, y), prompt in zip((keys for keys, _ in picks), (at for _, at in picks),

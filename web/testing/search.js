@@ -21,8 +21,8 @@ const copyGrid = (rows) => rows.map((row) => row.slice());
 // line has run (tries: those drawn, each from its check on; a square reached now has its count
 // from the count's line, its place in the queue from the push, its pointer from the
 // predecessor's line); and the counts and predecessors it left. The loop's condition between two
-// takes ends the step before it.
-export function searched(knight, target = null) {
+// takes ends the step before it. MOVES gives the slots' moves, in order.
+export function searched(knight, target = null, moves = MOVES) {
   const counts = grid();
   const from = grid();
   counts[knight[0]][knight[1]] = 0;
@@ -45,7 +45,7 @@ export function searched(knight, target = null) {
     const distance = counts[square[0]][square[1]] + 1;
     run("distance", { square, distance });
     const joined = [];
-    const tries = MOVES.map(([dx, dy], slot) => {
+    const tries = moves.map(([dx, dy], slot) => {
       const held = { square, distance, slot };
       run("slot", held);
       const nextX = square[0] + dx;
@@ -82,7 +82,7 @@ export function searched(knight, target = null) {
       run("predecessor", values);
       return move;
     });
-    run("slot", { square, distance, slot: MOVES.length });
+    run("slot", { square, distance, slot: moves.length });
     run("loop");
     steps.push({ taken: square, tries, queue: queue.slice(), joined, counts: copyGrid(counts),
       tree: tree.slice(), events });
@@ -99,9 +99,10 @@ export function trueDistances(knight) {
 }
 
 // The search from KNIGHT to TARGET as the page's reading gives it (readSteps): the table, the
-// route, the highest count, the steps, the squares the queue freed and each layer's step.
-export function searchFor(knight, target) {
-  const { steps, counts: reachedCounts, from } = searched(knight, target);
+// route, the highest count, the steps, the squares the queue freed and each layer's step; MOVES,
+// the slots' moves.
+export function searchFor(knight, target, moves = MOVES) {
+  const { steps, counts: reachedCounts, from } = searched(knight, target, moves);
   const counts = reachedCounts.map((row) => row.map((count) => (count === null ? -1 : count)));
   const route = [target];
   while (route[0][0] !== knight[0] || route[0][1] !== knight[1]) {

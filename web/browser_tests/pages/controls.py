@@ -1,5 +1,6 @@
 """The controls of the search pane, by what they do: the step, line and layer buttons, play and
-its pace, the code view's button, Znovu and the link's copy button."""
+its pace, the code view's button, the views' buttons, the learner's turn's, Znovu and the link's
+copy button."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -18,6 +19,10 @@ CONTROLS = {
     "line on": "line-forward",
     "show code": "show-code",
     "present": "present",
+    "predict": "predict",
+    "another exercise": "another",
+    "answer": "answer",
+    "reveal": "reveal",
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",

@@ -1,5 +1,6 @@
 """The page as a user meets it, composed of its parts' objects: the terminal, the board, the
-controls, the code view, the link, the window, and what a screen reader is told of them. What
+controls, the code view, the link, the window, the learner's turn, and what a screen reader is
+told of them. What
 spans the parts is here: loading the page, a whole dialogue, the keyboard and the focus, stepping
 to a step, and what the browser says."""
 
@@ -13,6 +14,7 @@ from pages.link import Link
 from pages.part import Part
 from pages.reader import Reader
 from pages.terminal import Terminal
+from pages.turn import Turn
 from pages.window import Window
 
 # What the focus can be on, as the page's elements say it: a control's name, "terminal", "square
@@ -38,6 +40,7 @@ class Page(Part):
         self.link = Link(driver)
         self.window = Window(driver)
         self.reader = Reader(driver)
+        self.turn = Turn(driver)
 
     def load(self, fragment=""):
         """Loads the page afresh, at the address's FRAGMENT ("#knight=..."), without waiting."""

@@ -41,7 +41,8 @@ return {window: [innerWidth, innerHeight], scrolled: scrollY,
   parts: {board: box('#board'), buttons: box('#step-controls'), queue: box('#queue'),
     words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries'),
     code: box('#code'), values: box('#variables'), lit: box('#code li.lit'),
-    lineButtons: box('.line-controls'), showCode: box('#show-code'), restart: box('#restart')},
+    lineButtons: box('.line-controls'), showCode: box('#show-code'), restart: box('#restart'),
+    question: box('#question'), answer: box('#answer'), verdict: box('#verdict')},
   fonts: {terminal: font('#terminal .xterm-rows'), words: font('#board-text'),
     note: font('#board-note'), queue: font('#queue'), tries: font('#tries')}};
 """

@@ -1,0 +1,149 @@
+// The learner's turn: the questions that prediction mode asks before each step of a search is
+// shown, and the marking of each answer. The right answers are the program's own: the queue, the
+// tries and the route that its steps reported (search_steps.js), never a search of the page's.
+// Nothing here touches the page, so that Node's test runner checks every question of every
+// search.
+//
+//   next     at step k, whole: which square does the search take next? The queue's front.
+//   reached  with take k + 1's square taken and none of its tries: which squares does this take
+//            reach now? Exactly those its tries reach now.
+//   route    once the target has its count, its eight tries drawn and the route not yet: which
+//            squares does the route pass between the knight and the target? The program's.
+import { eventAfter } from "./code_steps.js";
+import { wholeStep } from "./step_view.js";
+import { KNIGHT_MOVES, isKnightMove, sameSquare, square, squareName } from "./squares.js";
+
+function squareList(squares) {
+  const names = squares.map((at) => square(...at));
+  return names.length === 1 ? names[0]
+    : `${names.slice(0, -1).join(", ")} and ${names[names.length - 1]}`;
+}
+
+// The questions of SEARCH, whose steps' events are EVENTS, from step FROM on, in the order they
+// are asked: each { ask, step, place, right }, PLACE the place shown while it is open and RIGHT
+// the squares of its right answer.
+export function questionsOf(search, events, from) {
+  const last = search.steps.length - 1;
+  const questions = [];
+  for (let step = Math.max(0, from); step < last; step += 1) {
+    questions.push({ ask: "next", step, place: wholeStep(events, step),
+      right: [search.steps[step].queue[0]] });
+    const taken = search.steps[step + 1];
+    questions.push({ ask: "reached", step: step + 1,
+      place: { step: step + 1, event: eventAfter(events[step + 1], 0) },
+      right: taken.tries.filter((move) => move.outcome === "reached").map((move) => move.to) });
+  }
+  if (search.route.length > 1) {
+    questions.push({ ask: "route", step: last,
+      place: { step: last, event: eventAfter(events[last], KNIGHT_MOVES.length) },
+      right: search.route.slice(1, -1) });
+  }
+  return questions;
+}
+
+// Whether the question asked takes one square, picked, or squares marked and then answered.
+export const takesOne = (question) => question.ask === "next";
+
+// QUESTION about SEARCH in words, for the live region that asks it.
+export function questionInWords(search, question) {
+  if (question.ask === "next") {
+    return "Your turn: which square does the search take next? Pick it on the board.";
+  }
+  if (question.ask === "reached") {
+    return `Your turn: the search has taken ${square(...search.steps[question.step].taken)}. ` +
+      "Which squares does this take reach now? Mark them on the board, then press Answer; " +
+      "none marked means none.";
+  }
+  return `Your turn: the target ${square(...search.target)} has its count. Which squares does ` +
+    "the route pass between the knight and the target? Mark them on the board, then press " +
+    "Answer; none marked means that the knight reaches the target in one move.";
+}
+
+const sameSquares = (a, b) => a.length === b.length &&
+  a.every((at) => b.some((other) => sameSquare(at, other)));
+
+// Whether SQUARES, in some order, lead from the knight to the target of SEARCH in as few moves
+// as its route: then their counts are 1, 2, ... one each, and each is a move from the one before.
+function isAsShort(search, squares) {
+  if (squares.length !== search.route.length - 2) {
+    return false;
+  }
+  const byCount = squares.slice().sort((a, b) => search.counts[a[0]][a[1]] -
+    search.counts[b[0]][b[1]]);
+  const way = [search.knight, ...byCount, search.target];
+  return byCount.every((at, place) => search.counts[at[0]][at[1]] === place + 1) &&
+    way.slice(1).every((at, place) => isKnightMove(way[place], at));
+}
+
+// Why each of MARKS is wrong and each of RIGHT is missed, for the take of STEP, whose step before
+// is PREVIOUS.
+function reachedReasons(step, previous, marks, right) {
+  const reasons = [];
+  const missed = right.filter((at) => !marks.some((mark) => sameSquare(mark, at)));
+  if (missed.length > 0) {
+    reasons.push(`${squareList(missed)}, a move away with no count yet, ` +
+      `${missed.length === 1 ? "was" : "were"} missed.`);
+  }
+  for (const mark of marks.filter((at) => !right.some((other) => sameSquare(other, at)))) {
+    const count = previous.counts[mark[0]][mark[1]];
+    reasons.push(!isKnightMove(step.taken, mark)
+      ? `${square(...mark)} is not a knight's move from ${square(...step.taken)}.`
+      : `${square(...mark)} was reached already, with count ${count}, and keeps it.`);
+  }
+  return reasons;
+}
+
+// ANSWER, the squares picked or marked, to QUESTION about SEARCH, marked: { right, words }, the
+// words naming the right square or squares and, where the answer is wrong, why.
+export function marked(search, question, answer) {
+  const right = sameSquares(answer, question.right);
+  if (question.ask === "next") {
+    const front = square(...question.right[0]);
+    if (right) {
+      return { right, words: `Right: the search takes ${front}, the queue's front.` };
+    }
+    const [picked] = answer;
+    const { queue } = search.steps[question.step];
+    const why = queue.some((at) => sameSquare(at, picked))
+      ? `${square(...picked)} waits behind it: the queue gives its squares in the order they joined it.`
+      : `${square(...picked)} is not in the queue.`;
+    return { right, words: `Not so: the search takes ${front}, the queue's front. ${why}` };
+  }
+  if (question.ask === "reached") {
+    const reach = question.right.length === 0 ? "no square now"
+      : `${squareList(question.right)} now`;
+    if (right) {
+      return { right, words: `Right: this take reaches ${reach}.` };
+    }
+    const step = search.steps[question.step];
+    const reasons = reachedReasons(step, search.steps[question.step - 1], answer, question.right);
+    return { right, words: `Not so: this take reaches ${reach}. ${reasons.join(" ")}` };
+  }
+  const passes = question.right.length === 0
+    ? "the knight reaches the target in one move, passing no square"
+    : `the route passes ${squareList(question.right)}`;
+  if (right) {
+    return { right, words: `Right: ${passes}.` };
+  }
+  return { right, words: isAsShort(search, answer)
+    ? `Not so: as short, but not the program's way: ${passes}. Each square keeps the ` +
+      "predecessor that first reached it, in the queue's order, and the route follows those " +
+      "back from the target."
+    : `Not so: ${passes}. The route follows each square's predecessor back from the target.` };
+}
+
+// The answer to QUESTION shown without an answer given, which is not scored.
+export function revealedInWords(question) {
+  const squares = question.right.length === 0 ? "none" : squareList(question.right);
+  return `Shown without an answer, not scored: ${question.ask === "next" ? "the square taken "
+    : question.ask === "reached" ? "the squares reached " : "the route's squares "}` +
+    `${squares}.`;
+}
+
+// The score: RIGHT of ASKED answers right.
+export function scoreInWords({ right, asked }) {
+  return `Answered right: ${right} of ${asked}.`;
+}
+
+// The squares' names, for the page's readers: "X Y;X Y".
+export const squareNames = (squares) => squares.map(squareName).join(";");
