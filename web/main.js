@@ -14,6 +14,7 @@ import { createCodeToggle } from "./code_view.js";
 import { findRouteCode } from "built:find_route_code.js";
 import { createLineDiscipline } from "./line_discipline.js";
 import { createLinkPart } from "./link.js";
+import { exercisePair } from "./prediction.js";
 import { createPresenting } from "./presenting.js";
 import { readSearch } from "./printed_search.js";
 import { SQUARE_PROMPTS } from "./program_texts.js";
@@ -21,7 +22,6 @@ import { startProgram } from "./program_run.js";
 import { createScreen } from "./screen.js";
 import { createSearchPane } from "./search_pane.js";
 import { readSteps } from "./search_steps.js";
-import { BOARD_SIZE } from "./squares.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.
@@ -41,14 +41,6 @@ function inTurn(...steps) {
 }
 
 const byId = (id) => document.getElementById(id);
-
-// Two squares at random, the knight's and the target's, never the same.
-function randomPair() {
-  const squares = BOARD_SIZE * BOARD_SIZE;
-  const knight = Math.floor(Math.random() * squares);
-  const target = (knight + 1 + Math.floor(Math.random() * (squares - 1))) % squares;
-  return [knight, target].map((at) => [Math.floor(at / BOARD_SIZE), at % BOARD_SIZE]);
-}
 
 function searchElements() {
   return {
@@ -204,12 +196,11 @@ function setUpPage() {
     }
   }
 
-  // Another exercise: a random pair of squares, never the knight on its target, typed for a new
-  // run in prediction mode.
+  // Another exercise, which prediction mode offers: a random pair of squares, never the knight on
+  // its target, typed for a new run.
   another.addEventListener("click", () => {
-    const [knight, target] = randomPair();
+    const [knight, target] = exercisePair(Math.random);
     startAfresh();
-    pane.predict(true);
     link.forget();
     linkStep = 0;
     toType = [...knight, ...target].map(String);

@@ -11,7 +11,7 @@
 //            squares does the route pass between the knight and the target? The program's.
 import { eventAfter } from "./code_steps.js";
 import { wholeStep } from "./step_view.js";
-import { KNIGHT_MOVES, isKnightMove, sameSquare, square, squareName } from "./squares.js";
+import { BOARD_SIZE, KNIGHT_MOVES, isKnightMove, sameSquare, square } from "./squares.js";
 
 function squareList(squares) {
   const names = squares.map((at) => square(...at));
@@ -145,5 +145,11 @@ export function scoreInWords({ right, asked }) {
   return `Answered right: ${right} of ${asked}.`;
 }
 
-// The squares' names, for the page's readers: "X Y;X Y".
-export const squareNames = (squares) => squares.map(squareName).join(";");
+// Another exercise's squares, the knight's and the target's, never the same: each of the pairs
+// as likely, from two numbers of RANDOM() (each from 0 up to 1, as Math.random gives them).
+export function exercisePair(random) {
+  const squares = BOARD_SIZE * BOARD_SIZE;
+  const knight = Math.floor(random() * squares);
+  const target = (knight + 1 + Math.floor(random() * (squares - 1))) % squares;
+  return [knight, target].map((at) => [Math.floor(at / BOARD_SIZE), at % BOARD_SIZE]);
+}

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
+import { exercisePair, marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
   takesOne } from "./prediction.js";
 import { readSearch } from "./printed_search.js";
 import { readSteps } from "./search_steps.js";
@@ -253,5 +253,30 @@ describe("a search whose slots are in another order", () => {
       }
     }
     assert.ok(differs > 0, "no pair has other right answers with the slots swapped");
+  });
+});
+
+describe("another exercise's squares", () => {
+  test("every pair of two squares, each once over an even spread, and never one square", () => {
+    const pairs = new Map();
+    for (let first = 0; first < 16; first += 1) {
+      for (let second = 0; second < 15; second += 1) {
+        const drawn = [(first + 0.5) / 16, (second + 0.5) / 15];
+        const [knight, target] = exercisePair(() => drawn.shift());
+        assert.ok(!same(knight, target), `${knight} twice`);
+        assert.ok([...knight, ...target].every((at) => Number.isInteger(at) && at >= 0 && at < 4),
+          `${knight} to ${target}`);
+        const key = `${knight} to ${target}`;
+        pairs.set(key, (pairs.get(key) ?? 0) + 1);
+      }
+    }
+    assert.equal(pairs.size, 16 * 15);
+  });
+  test("the edges of the random numbers stay on the board", () => {
+    for (const edge of [[0, 0], [0.9999999, 0.9999999], [0, 0.9999999], [0.9999999, 0]]) {
+      const [knight, target] = exercisePair(() => edge.shift());
+      assert.ok(!same(knight, target) && [...knight, ...target].every((at) => at >= 0 && at < 4),
+        `${knight} to ${target}`);
+    }
   });
 });

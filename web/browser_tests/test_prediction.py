@@ -219,6 +219,18 @@ def test_wrong_answers_of_each_kind_are_marked_wrong_and_drawn_beside_the_right(
     assert page.turn.shown()["mine"] == []
 
 
+@pytest.mark.parametrize(("step", "first", "said"), [
+    pytest.param(5, ("next", 5), "", id="step 5"),
+    pytest.param(LONGEST.last, ("route", LONGEST.last), "", id="the last step"),
+    pytest.param(99, ("route", LONGEST.last), f"ends at step {LONGEST.last}", id="past the end"),
+])
+def test_a_links_step_is_where_the_questions_start(page, step, first, said):
+    page.load(link(LONGEST, f"&step={step}"))
+    page.turn.wait_for_ask(first[0])
+    assert asked(page) == first and said in page.link.said()[0]
+    assert page.focused().startswith("square ")
+
+
 def test_a_step_shown_without_an_answer_is_not_scored(page):
     open_asked(page, TIE)
     page.turn.reveal()
@@ -292,6 +304,8 @@ def test_the_question_the_marks_and_the_verdict_reach_a_screen_reader(page):
     page.board.click_square(2, 1)
     cell = page.reader.told('#square-picker [data-square="2 1"]')
     assert cell["selected"] is True and page.turn.shown()["selected"] == ["2 1"]
+    page.controls.click("show code")  # the pane drawn afresh keeps the marks
+    assert page.turn.shown()["selected"] == ["2 1"]
     page.board.click_square(2, 1)  # a second pick takes the mark back
     assert page.reader.told('#square-picker [data-square="2 1"]')["selected"] is False
 
