@@ -4,6 +4,7 @@
 // lines that report the steps to the page are dimmed. A button lets the code take the terminal's
 // place and gives the terminal back.
 import { VALUE_NAMES, valueGloss, valueInWords } from "./board_words.js";
+import { sayIn } from "./page_words.js";
 
 // CODE, the <ol> of the lines, and VARIABLES, the <dl> of the values, for findRoute's LINES:
 // [number, text, isHook].
@@ -72,7 +73,7 @@ export function createCodeToggle(button, panes, pane, toggled) {
   button.addEventListener("click", () => {
     const shown = button.getAttribute("aria-pressed") !== "true";
     button.setAttribute("aria-pressed", String(shown));
-    button.textContent = shown ? "Show the terminal" : "Show findRoute's code";
+    sayIn(button, shown ? "showTerminal" : "showCode");
     panes.classList.toggle("code-shown", shown);
     pane.hidden = !shown;
     toggled(shown);

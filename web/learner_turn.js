@@ -6,12 +6,9 @@
 // one for the square taken next, marked one by one and then answered for the others.
 import { marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
   takesOne } from "./prediction.js";
+import { sayIn } from "./page_words.js";
 import { sameSquare } from "./squares.js";
 import { wholeStep } from "./step_view.js";
-
-const WAITING = "Prediction mode: the questions start once the program has printed its table.";
-const DONE = "Every step is shown: step through the search again, or start another exercise.";
-const NOTHING = "Nothing to predict: the knight stands on the target.";
 
 // ELEMENTS: the mode's button (predict), its box (turn), the question, the answer and reveal
 // buttons, the verdict and the score; PICKER, the picking grid (square_picker.js); HOST, the
@@ -23,7 +20,7 @@ export function createLearnerTurn(elements, picker, host) {
   let marks = []; // the squares marked for the open question
   let wrong = null; // the learner's marks of the last wrong answer and the place they are drawn at
   let tally = { right: 0, asked: 0 };
-  let said = null; // the verdict: { words, right }, right null where the step was revealed
+  let said = null; // the verdict: { words(), right }, right null where the step was revealed
   let answering = false; // whether the picker takes answers
 
   const isOn = () => predict.getAttribute("aria-pressed") === "true";
@@ -75,9 +72,10 @@ export function createLearnerTurn(elements, picker, host) {
   function give(through) {
     const view = host.view();
     const asked = open();
-    const { right, words } = marked(view.search, asked, marks);
+    const given = marks.slice();
+    const { right } = marked(view.search, asked, given);
     tally = { right: tally.right + (right ? 1 : 0), asked: tally.asked + 1 };
-    said = { words, right };
+    said = { words: () => marked(view.search, asked, given).words, right };
     const next = questions[at + 1]?.place ?? wholeStep(view.events, view.last);
     wrong = right ? null : { squares: marks.slice(), place: next };
     onwards(view);
@@ -108,7 +106,7 @@ export function createLearnerTurn(elements, picker, host) {
   reveal.addEventListener("click", () => {
     const asked = open();
     if (asked !== null) {
-      said = { words: revealedInWords(asked), right: null };
+      said = { words: () => revealedInWords(asked), right: null };
       wrong = null;
       onwards(host.view());
       refocus(reveal);
@@ -144,18 +142,19 @@ export function createLearnerTurn(elements, picker, host) {
   function draw(view) {
     const asked = view.search === null ? null : open();
     turn.hidden = !isOn();
-    predict.textContent = isOn() ? "Stop predicting" : "Predict each step";
+    sayIn(predict, isOn() ? "stopPredicting" : "predict");
     if (asked === null) {
       delete question.dataset.ask;
-      question.textContent = !isOn() ? "" : view.search === null ? WAITING
-        : questions.length === 0 ? NOTHING : DONE;
+      sayIn(question, !isOn() ? null : view.search === null ? "turnWaiting"
+        : questions.length === 0 ? "turnNothing" : "turnDone");
     } else {
       question.dataset.ask = asked.ask;
+      sayIn(question, null);
       question.textContent = questionInWords(view.search, asked);
     }
     answer.disabled = asked === null || takesOne(asked);
     reveal.disabled = asked === null;
-    verdict.textContent = said?.words ?? "";
+    verdict.textContent = said?.words() ?? "";
     if (said === null || said.right === null) {
       delete verdict.dataset.right;
     } else {

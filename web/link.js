@@ -1,20 +1,19 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
-// the step's first M tries, &present=1 for the presenting view and &predict=1 for prediction mode
-// (each of which a link may give alone):
+// the step's first M tries, &present=1 for the presenting view, &predict=1 for prediction mode and
+// &lang=cs or &lang=en for the page's language (each of which a link may give alone):
 // its four numbers are typed for the program as a user types them, and the step is shown once
 // the table is printed (the last, saying so, where the search has fewer); the address then
 // follows the step and the view shown, without an entry in the browser's history for each. A
 // link pasted into the address later is followed as well. A link of another form is refused,
 // saying why, and the dialogue is the user's. The link is outside input: only four whole numbers
 // of at most three characters each, a step of at most three digits, a try from 0 to 8,
-// present=1 and predict=1 are ever taken from it.
+// present=1, predict=1 and a language the page has are ever taken from it.
+import { sayIn } from "./page_words.js";
+import { LANGUAGES } from "./words.js";
 
-const FIELDS = ["knight", "target", "step", "try", "present", "predict"];
+const FIELDS = ["knight", "target", "step", "try", "present", "predict", "lang"];
 const VIEWS = ["present", "predict"];
 const NUMBER = /^[+-]?[0-9]+$/;
-export const REFUSED = "The link was not followed: it gives the knight and the target as four " +
-  "whole numbers of at most three characters each, as in #knight=0,0&target=3,0&step=5, and " +
-  "nothing else. Type the numbers here instead.";
 
 // The two numbers of a square's field, or null where it does not hold two.
 function squareField(values) {
@@ -27,8 +26,9 @@ function squareField(values) {
 }
 
 // The link's numbers to type (null where it names no search), its step and tries (null where it
-// names none) and whether it presents and predicts, from the address's FRAGMENT; null where it
-// names nothing; { refused: true } where it is not a link of that form.
+// names none), whether it presents and predicts, and its language (null where it names none),
+// from the address's FRAGMENT; null where it names nothing; { refused: true } where it is not a
+// link of that form.
 export function readLink(fragment) {
   const fields = new URLSearchParams(fragment.replace(/^#/, ""));
   const names = [...fields.keys()];
@@ -40,7 +40,9 @@ export function readLink(fragment) {
   const steps = fields.getAll("step");
   const tries = fields.getAll("try");
   const views = VIEWS.map((name) => fields.getAll(name));
+  const lang = fields.getAll("lang");
   if (!names.every((name) => FIELDS.includes(name)) || (search && squares.includes(null)) ||
+      lang.length > 1 || !lang.every((chosen) => LANGUAGES.includes(chosen)) ||
       steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
       tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
       !views.every((on) => on.length <= 1 && on.every((value) => value === "1"))) {
@@ -49,14 +51,15 @@ export function readLink(fragment) {
   return { numbers: search ? squares.flat() : null,
     step: steps.length === 1 ? Number(steps[0]) : null,
     tries: tries.length === 1 ? Number(tries[0]) : null, present: views[0].length === 1,
-    predict: views[1].length === 1 };
+    predict: views[1].length === 1, lang: lang[0] ?? null };
 }
 
 // The link to STEP of SEARCH, with its first TRIES tries where that is not null, in the views
-// that VIEWS turns on ({ present, predict }); without a search, to those views alone, or to
-// nothing ("").
+// that VIEWS turns on ({ present, predict }) and its language (lang, where one was chosen);
+// without a search, to those alone, or to nothing ("").
 export function linkTo(search, step, tries, views = {}) {
-  const on = VIEWS.filter((name) => views[name]).map((name) => `${name}=1`);
+  const on = VIEWS.filter((name) => views[name]).map((name) => `${name}=1`)
+    .concat(views.lang ? [`lang=${views.lang}`] : []);
   if (search === null) {
     return on.length === 0 ? "" : `#${on.join("&")}`;
   }
@@ -65,7 +68,7 @@ export function linkTo(search, step, tries, views = {}) {
 }
 
 // The page's side of its links: the address that follows the view shown and the views on
-// (VIEWS(), { present, predict }), the button that copies it and what it said, and what a
+// (VIEWS(), { present, predict, lang }), the button that copies it and what it said, and what a
 // refused link says (SAID).
 export function createLinkPart({ copy, copySaid, said, views }) {
   function follow(fragment) {
@@ -74,29 +77,27 @@ export function createLinkPart({ copy, copySaid, said, views }) {
   }
   copy.addEventListener("click", () => {
     navigator.clipboard.writeText(location.href).then(
-      () => { copySaid.textContent = "Copied."; },
-      () => { copySaid.textContent = "Not copied: copy the address from the browser's bar."; });
+      () => { sayIn(copySaid, "copied"); },
+      () => { sayIn(copySaid, "notCopied"); });
   });
   return {
     // The link in the address, or null; a refused one says so.
     opened() {
       const link = readLink(location.hash);
-      said.textContent = link?.refused ? REFUSED : "";
+      sayIn(said, link?.refused ? "linkRefused" : null);
       return link?.refused ? null : link;
     },
     // The link asked for step ASKED of a search whose last is LAST, which is shown instead.
     pastTheEnd(asked, last) {
-      said.textContent = `The link asks for step ${asked}; this search ends at step ${last}, ` +
-        "which is shown instead.";
+      sayIn(said, "linkPastTheEnd", { asked, last });
     },
     // The link asked for a step while a question was open, whose answer it would show.
     notWhileAsked() {
-      said.textContent = "The link's step is not shown while a question is open: answer it, " +
-        "or show the step without an answer.";
+      sayIn(said, "linkWhileAsked");
     },
     draw(view) {
       copy.disabled = view.search === null;
-      copySaid.textContent = "";
+      sayIn(copySaid, null);
       if (view.search !== null) {
         follow(linkTo(view.search, view.step, view.tries, views()));
         return;
@@ -104,7 +105,7 @@ export function createLinkPart({ copy, copySaid, said, views }) {
       // No search, and none to come from the address: it says the views alone.
       const pending = readLink(location.hash);
       const on = views();
-      if (!pending?.numbers && !pending?.refused && VIEWS.some((name) => on[name] ||
+      if (!pending?.numbers && !pending?.refused && [...VIEWS, "lang"].some((name) => on[name] ||
           pending?.[name])) {
         follow(linkTo(null, null, null, on));
       }

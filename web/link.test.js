@@ -4,8 +4,8 @@ import { describe, test } from "node:test";
 
 import { linkTo, readLink } from "./link.js";
 
-const followed = (numbers, step = null, tries = null, present = false, predict = false) => ({
-  numbers, step, tries, present, predict });
+const followed = (numbers, step = null, tries = null, present = false, predict = false,
+  lang = null) => ({ numbers, step, tries, present, predict, lang });
 const REFUSED = { refused: true };
 
 describe("a link read", () => {
@@ -31,6 +31,11 @@ describe("a link read", () => {
       true)],
     ["#predict=1", followed(null, null, null, false, true)],
     ["#predict=1&present=1", followed(null, null, null, true, true)],
+    // The page's language, with a search and alone.
+    ["#knight=0,0&target=3,0&lang=cs", followed(["0", "0", "3", "0"], null, null, false, false,
+      "cs")],
+    ["#lang=en", followed(null, null, null, false, false, "en")],
+    ["#lang=cs&predict=1", followed(null, null, null, false, true, "cs")],
     // The program says what it makes of numbers off the board, or of three characters.
     ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
     ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
@@ -73,6 +78,11 @@ describe("a link read", () => {
     ["#predict=true", REFUSED],
     ["#predict=1&predict=1", REFUSED],
     ["#predict=1&step=3", REFUSED],
+    ["#lang=de", REFUSED],
+    ["#lang=CS", REFUSED],
+    ["#lang=", REFUSED],
+    ["#lang=cs&lang=en", REFUSED],
+    ["#lang=cs&step=2", REFUSED],
     ["#knight=0,0&target=3,0&predict=1&predict=0", REFUSED],
     ["#step=3", REFUSED],
   ];
@@ -97,13 +107,18 @@ describe("the link the page writes", () => {
     assert.deepEqual([{ present: true }, { predict: true }, { present: true, predict: true }, {}]
       .map((views) => linkTo(null, null, null, views)),
     ["#present=1", "#predict=1", "#present=1&predict=1", ""]);
+    assert.equal(linkTo(search, 4, null, { predict: true, lang: "cs" }),
+      "#knight=0,1&target=3,2&step=4&predict=1&lang=cs");
+    assert.equal(linkTo(null, null, null, { lang: "en" }), "#lang=en");
   });
   test("is read back as the same search, step and views", () => {
     for (const tries of [null, 0, 3]) {
       for (const present of [false, true]) {
         for (const predict of [false, true]) {
-          assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict })),
-            followed(["0", "1", "3", "2"], 12, tries, present, predict));
+          for (const lang of [null, "cs", "en"]) {
+            assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict, lang })),
+              followed(["0", "1", "3", "2"], 12, tries, present, predict, lang));
+          }
         }
       }
     }

@@ -6,14 +6,17 @@
 // while the program waits for a square's x, a square picked on the board is typed for it, its x
 // and its y. Znovu ends a running program where it stands and starts afresh, with the focus in
 // the terminal; another exercise does the same for a random pair of squares in prediction mode
-// (learner_turn.js), with the focus on the board's squares.
+// (learner_turn.js), with the focus on the board's squares. The page's words are in the language
+// that a link asks for, else the browser's first that the page has, else English, set before
+// anything is drawn; #language changes it in place, and the address then keeps it.
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.
 import { createCodeToggle } from "./code_view.js";
 import { findRouteCode } from "built:find_route_code.js";
 import { createLineDiscipline } from "./line_discipline.js";
-import { createLinkPart } from "./link.js";
+import { createLinkPart, readLink } from "./link.js";
+import { drawWords } from "./page_words.js";
 import { exercisePair } from "./prediction.js";
 import { createPresenting } from "./presenting.js";
 import { readSearch } from "./printed_search.js";
@@ -22,6 +25,7 @@ import { startProgram } from "./program_run.js";
 import { createScreen } from "./screen.js";
 import { createSearchPane } from "./search_pane.js";
 import { readSteps } from "./search_steps.js";
+import { chooseLanguage, languageInEffect, setLanguage } from "./words.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.
@@ -63,9 +67,11 @@ function setUpPage() {
   const restart = byId("restart");
   const compiled = compiledProgram();
   const another = byId("another");
+  const language = byId("language");
+  let chosenLanguage = readLink(location.hash)?.lang ?? null; // once a link or #language chose
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
     said: byId("link-said"), views: () => ({ present: presenting.isOn(),
-      predict: pane?.isPredicting() ?? predicting }) });
+      predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage }) });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
   const presenting = createPresenting(byId("present"), document.body, (on) => {
@@ -206,6 +212,23 @@ function setUpPage() {
     toType = [...knight, ...target].map(String);
   });
 
+  // The page's words in the language CHOSEN, in place: the search, its step and the modes stay.
+  function useLanguage(chosen) {
+    chosenLanguage = chosen;
+    language.value = chosen;
+    if (chosen !== languageInEffect()) {
+      setLanguage(chosen);
+      drawWords(document);
+    }
+    if (pane === null) {
+      link.forget();
+    } else {
+      pane.redraw();
+    }
+  }
+  language.value = languageInEffect();
+  language.addEventListener("change", () => useLanguage(language.value));
+
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
   restart.addEventListener("click", () => {
     startAfresh();
@@ -219,6 +242,9 @@ function setUpPage() {
     const opened = link.opened();
     if (opened === null) {
       return;
+    }
+    if (opened.lang !== null && opened.lang !== chosenLanguage) {
+      useLanguage(opened.lang);
     }
     if (opened.numbers === null || pane?.isShowing(opened.numbers.map(Number))) {
       if (opened.numbers !== null && opened.predict && !pane.isPredicting()) {
@@ -270,4 +296,8 @@ function setUpPage() {
   });
 }
 
+// The words before anything is drawn: the link's language, else the browser's.
+const linked = readLink(location.hash);
+setLanguage(chooseLanguage(linked?.lang ?? null, navigator.languages ?? [navigator.language]));
+drawWords(document);
 inTurn(setUpPage);

@@ -12,12 +12,9 @@
 import { eventAfter } from "./code_steps.js";
 import { wholeStep } from "./step_view.js";
 import { BOARD_SIZE, KNIGHT_MOVES, isKnightMove, sameSquare, square } from "./squares.js";
+import { listInWords, say } from "./words.js";
 
-function squareList(squares) {
-  const names = squares.map((at) => square(...at));
-  return names.length === 1 ? names[0]
-    : `${names.slice(0, -1).join(", ")} and ${names[names.length - 1]}`;
-}
+const squareList = (squares) => listInWords(squares.map((at) => square(...at)));
 
 // The questions of SEARCH, whose steps' events are EVENTS, from step FROM on, in the order they
 // are asked: each { ask, step, place, right }, PLACE the place shown while it is open and RIGHT
@@ -47,16 +44,12 @@ export const takesOne = (question) => question.ask === "next";
 // QUESTION about SEARCH in words, for the live region that asks it.
 export function questionInWords(search, question) {
   if (question.ask === "next") {
-    return "Your turn: which square does the search take next? Pick it on the board.";
+    return say("askNext");
   }
   if (question.ask === "reached") {
-    return `Your turn: the search has taken ${square(...search.steps[question.step].taken)}. ` +
-      "Which squares does this take reach now? Mark them on the board, then press Answer; " +
-      "none marked means none.";
+    return say("askReached", { taken: square(...search.steps[question.step].taken) });
   }
-  return `Your turn: the target ${square(...search.target)} has its count. Which squares does ` +
-    "the route pass between the knight and the target? Mark them on the board, then press " +
-    "Answer; none marked means that the knight reaches the target in one move.";
+  return say("askRoute", { target: square(...search.target) });
 }
 
 const sameSquares = (a, b) => a.length === b.length &&
@@ -81,14 +74,13 @@ function reachedReasons(step, previous, marks, right) {
   const reasons = [];
   const missed = right.filter((at) => !marks.some((mark) => sameSquare(mark, at)));
   if (missed.length > 0) {
-    reasons.push(`${squareList(missed)}, a move away with no count yet, ` +
-      `${missed.length === 1 ? "was" : "were"} missed.`);
+    reasons.push(say("reachedMissed", { count: missed.length, squares: squareList(missed) }));
   }
   for (const mark of marks.filter((at) => !right.some((other) => sameSquare(other, at)))) {
-    const count = previous.counts[mark[0]][mark[1]];
     reasons.push(!isKnightMove(step.taken, mark)
-      ? `${square(...mark)} is not a knight's move from ${square(...step.taken)}.`
-      : `${square(...mark)} was reached already, with count ${count}, and keeps it.`);
+      ? say("reachedNoMove", { mark: square(...mark), taken: square(...step.taken) })
+      : say("reachedBefore", { mark: square(...mark),
+        count: previous.counts[mark[0]][mark[1]] }));
   }
   return reasons;
 }
@@ -100,49 +92,43 @@ export function marked(search, question, answer) {
   if (question.ask === "next") {
     const front = square(...question.right[0]);
     if (right) {
-      return { right, words: `Right: the search takes ${front}, the queue's front.` };
+      return { right, words: say("nextRight", { front }) };
     }
     const [picked] = answer;
     const { queue } = search.steps[question.step];
-    const why = queue.some((at) => sameSquare(at, picked))
-      ? `${square(...picked)} waits behind it: the queue gives its squares in the order they joined it.`
-      : `${square(...picked)} is not in the queue.`;
-    return { right, words: `Not so: the search takes ${front}, the queue's front. ${why}` };
+    const why = say(queue.some((at) => sameSquare(at, picked)) ? "nextBehind" : "nextOutside",
+      { picked: square(...picked) });
+    return { right, words: say("nextWrong", { front, why }) };
   }
   if (question.ask === "reached") {
-    const reach = question.right.length === 0 ? "no square now"
-      : `${squareList(question.right)} now`;
+    const reach = question.right.length === 0 ? say("reachNone") : squareList(question.right);
     if (right) {
-      return { right, words: `Right: this take reaches ${reach}.` };
+      return { right, words: say("reachedRight", { reach }) };
     }
     const step = search.steps[question.step];
     const reasons = reachedReasons(step, search.steps[question.step - 1], answer, question.right);
-    return { right, words: `Not so: this take reaches ${reach}. ${reasons.join(" ")}` };
+    return { right, words: say("reachedWrong", { reach, reasons: reasons.join(" ") }) };
   }
-  const passes = question.right.length === 0
-    ? "the knight reaches the target in one move, passing no square"
-    : `the route passes ${squareList(question.right)}`;
+  const passes = question.right.length === 0 ? say("passesNone")
+    : say("passes", { squares: squareList(question.right) });
   if (right) {
-    return { right, words: `Right: ${passes}.` };
+    return { right, words: say("routeRight", { passes }) };
   }
-  return { right, words: isAsShort(search, answer)
-    ? `Not so: as short, but not the program's way: ${passes}. Each square keeps the ` +
-      "predecessor that first reached it, in the queue's order, and the route follows those " +
-      "back from the target."
-    : `Not so: ${passes}. The route follows each square's predecessor back from the target.` };
+  return { right, words: say(isAsShort(search, answer) ? "routeAsShort" : "routeWrong",
+    { passes }) };
 }
+
+const REVEALED = { next: "revealedNext", reached: "revealedReached", route: "revealedRoute" };
 
 // The answer to QUESTION shown without an answer given, which is not scored.
 export function revealedInWords(question) {
-  const squares = question.right.length === 0 ? "none" : squareList(question.right);
-  return `Shown without an answer, not scored: ${question.ask === "next" ? "the square taken "
-    : question.ask === "reached" ? "the squares reached " : "the route's squares "}` +
-    `${squares}.`;
+  return say("revealed", { what: say(REVEALED[question.ask]), squares: question.right.length ===
+    0 ? say("revealedNone") : squareList(question.right) });
 }
 
 // The score: RIGHT of ASKED answers right.
 export function scoreInWords({ right, asked }) {
-  return `Answered right: ${right} of ${asked}.`;
+  return say("score", { right, asked });
 }
 
 // Another exercise's squares, the knight's and the target's, never the same: each of the pairs

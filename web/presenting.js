@@ -2,6 +2,8 @@
 // its words to be read from the back of a room, with no terminal and no introduction. Its button
 // and Esc leave it; a link says it with present=1.
 
+import { sayIn } from "./page_words.js";
+
 // BUTTON toggles the view on the page's BODY; TOGGLED(on) is told each change.
 export function createPresenting(button, body, toggled) {
   function set(on) {
@@ -9,7 +11,7 @@ export function createPresenting(button, body, toggled) {
       return;
     }
     button.setAttribute("aria-pressed", String(on));
-    button.textContent = on ? "Leave the presenting view" : "Present";
+    sayIn(button, on ? "leavePresenting" : "present");
     body.classList.toggle("presenting", on);
     toggled(on);
   }

@@ -45,13 +45,11 @@ import { createStepControls } from "./step_controls.js";
 import { createStepText } from "./step_text.js";
 import { emptyView, searchEvents, viewOf, wholeStep } from "./step_view.js";
 import { createTriesTable } from "./tries_table.js";
+import { say } from "./words.js";
 
-const BEFORE_TABLE = "The board shows the search once the program has printed its table.";
+const BEFORE_TABLE = () => say("beforeTable");
 // What the board says while it waits for a square to be picked.
-const PICK = {
-  knight: "Pick the knight's square on the board, or type its x in the terminal.",
-  target: "Now the target's square: pick it on the board, or type its x in the terminal.",
-};
+const PICK = { knight: () => say("pickKnight"), target: () => say("pickTarget") };
 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
 // stepControls, pace, picker, code, variables, buttons by id and turn, the learner's turn's
@@ -72,7 +70,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
   const picker = createSquarePicker(elements.picker);
   let search = null; // what is shown: a search with its steps, or null
   let events = []; // the events of each step of the search
-  let view = emptyView(BEFORE_TABLE);
+  let emptyWords = BEFORE_TABLE; // what the empty board says, in the language in effect
+  let view = emptyView(emptyWords());
   let picking = null; // the square awaited, while one is: { which, knight }
   const turn = createLearnerTurn(elements.turn, picker, { view: () => view,
     show: (place) => show(place), focusControls: () => controls.focus() });
@@ -96,7 +95,7 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
     }
   }
 
-  // The empty board, saying WORDS.
+  // The empty board, saying WORDS().
   function empty(words) {
     controls.stopPlaying();
     picker.forget();
@@ -104,7 +103,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
     search = null;
     events = [];
     picking = null;
-    view = emptyView(words);
+    emptyWords = words;
+    view = emptyView(words());
     draw();
   }
 
@@ -121,9 +121,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
         return null;
       }
       if (read.status !== "table") {
-        empty(read.status === "rejected"
-          ? "The input was rejected: no search, so the board stays empty."
-          : read.status === "unreadable" ? `The board cannot show this run: ${read.reason}.`
+        empty(read.status === "rejected" ? () => say("rejected")
+          : read.status === "unreadable" ? () => say("unreadable", { reason: read.reason })
             : BEFORE_TABLE);
         return null;
       }
@@ -176,10 +175,14 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
         turn.set(on, from);
       }
     },
-    // Draws the place shown afresh, as after the code view is shown or hidden.
+    // Draws the place shown afresh, as after the code view is shown or hidden or the language
+    // changed.
     redraw() {
       if (search !== null) {
         show(view);
+      } else {
+        view = emptyView(emptyWords(), view.knight);
+        draw();
       }
     },
     // While a square is awaited, PICK(x, y) takes each square picked; null ends that. WHICH is
@@ -194,7 +197,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
       picker.await(pick, which);
       const now = pick === null ? null : { which, knight };
       if (JSON.stringify(now) !== JSON.stringify(picking)) {
-        view = emptyView(now === null ? BEFORE_TABLE : PICK[which], knight);
+        emptyWords = now === null ? BEFORE_TABLE : PICK[which];
+        view = emptyView(emptyWords(), knight);
         draw();
       }
       picking = now;

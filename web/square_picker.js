@@ -3,10 +3,8 @@
 // (the grid pattern of ARIA's practices: one stop in the Tab order). Otherwise it is hidden, and
 // the board is a picture that takes no focus.
 import { CELL, LEFT, TOP, VIEW_BOX } from "./board_geometry.js";
+import { labelIn } from "./page_words.js";
 import { BOARD_SIZE } from "./squares.js";
-
-const LABELS = { program: "The board's squares: pick one for the program",
-  answer: "The board's squares: pick your answer" };
 
 export function createSquarePicker(grid) {
   const [, , width, height] = VIEW_BOX.split(" ").map(Number);
@@ -66,7 +64,7 @@ export function createSquarePicker(grid) {
     // data-picking. A grid hidden with the focus in it takes the focus back when it is shown
     // again for the same dialogue.
     await(pick, which = null) {
-      grid.setAttribute("aria-label", which === "answer" ? LABELS.answer : LABELS.program);
+      labelIn(grid, which === "answer" ? "pickerForAnswer" : "pickerForProgram");
       if (pick === null && grid.contains(document.activeElement)) {
         refocus = true;
       }

@@ -4,6 +4,7 @@
 // each beat) until the end. The keys work wherever the focus is but in the terminal, a field that
 // takes arrows itself (the pace), and the squares while they are picked; with Shift, the arrows
 // take one line. Page Down and Page Up, a clicker's keys, work from the pace too.
+import { sayIn } from "./page_words.js";
 import { MOVES, enabledMoves, wholeStep } from "./step_view.js";
 
 // A button that a key has just disabled would drop the focus to the page: it moves on to the
@@ -96,7 +97,7 @@ export function createStepControls(buttons, pace, show) {
       for (const [id, enabled] of Object.entries(enabledMoves(view))) {
         buttons[id].disabled = !enabled;
       }
-      play.textContent = timer === null ? "Play the steps" : "Pause";
+      sayIn(play, timer === null ? "play" : "pause");
       for (const [id, other] of Object.entries(OPPOSITE)) {
         if (buttons[id].disabled && document.activeElement === buttons[id]) {
           buttons[other].focus();
