@@ -1,9 +1,11 @@
 // The board's words, as a user reads them, on the searches of the tests' own breadth-first
 // search: each sentence of a step, the queue, the route, the layers, the tries and the code view.
 import assert from "node:assert/strict";
-import { describe, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 
 import * as boardWords from "./board_words.js";
+import { eventsOf } from "./code_steps.js";
+import { setLanguage } from "./words.js";
 import { findRouteInTheFile } from "./testing/find_route.js";
 import { SQUARES, named, searchFor, searched, trueDistances } from "./testing/search.js";
 
@@ -239,5 +241,91 @@ describe("the code view's line in words, at each line findRoute runs", () => {
   test("a value: a square as the program writes it, a number, nothing where none is set", () => {
     assert.deepEqual([[1, 3], 0, 7, undefined].map(boardWords.valueInWords),
       ["(1 ; 3)", "0", "7", ""]);
+  });
+});
+
+describe("the board's words in Czech", () => {
+  before(() => setLanguage("cs"));
+  after(() => setLanguage("en"));
+  // Each: the search typed, the words, the step or layer (null for the search's), and the words.
+  const cases = [
+    ["0 0 3 3", "stepInWords", 0, "Krok 0 z 2: pole koně (0 ; 0) má počet tahů 0 a stojí ve " +
+      "frontě samo."],
+    ["0 0 3 3", "stepInWords", 1, "Krok 1 z 2: (0 ; 0), počet tahů 0, vzato z čela fronty; " +
+      "jeho osm pokusů: 2 pole dosažena teď a 6 mimo šachovnici."],
+    ["0 0 3 3", "stepInWords", 2, "Krok 2 z 2: (2 ; 1), počet tahů 1, vzato z čela fronty; " +
+      "jeho osm pokusů: 3 pole dosažena teď, 1 už dřív a 4 mimo šachovnici. Cíl má svůj počet " +
+      "tahů, a tak prohledávání končí."],
+    ["0 0 3 3", "queueInWords", 2, "Vzato z čela fronty: (2 ; 1). Na konec přibylo: (3 ; 3), " +
+      "(1 ; 3) a (0 ; 2). Prohledávání skončilo a ve frontě zůstalo: (1 ; 2), (3 ; 3), (1 ; 3) " +
+      "a (0 ; 2)."],
+    ["0 0 3 3", "routeInWords", null, "Cesta, 2 tahy: od koně na (0 ; 0) přes (2 ; 1) do cíle " +
+      "na (3 ; 3)."],
+    ["0 0 3 0", "routeInWords", null, "Cesta, 5 tahů: od koně na (0 ; 0) přes (2 ; 1), (1 ; 3), " +
+      "(0 ; 1), (2 ; 2) do cíle na (3 ; 0)."],
+    ["0 0 1 2", "routeInWords", null, "Cesta, 1 tah: od koně na (0 ; 0) do cíle na (1 ; 2)."],
+    ["1 2 1 2", "routeInWords", null, "Kůň už stojí na cíli (1 ; 2): žádný tah."],
+    ["0 0 3 3", "whyThisRoute", null, "Také (1 ; 2) má počet tahů 1, jeden tah od cíle: stejně " +
+      "krátká cesta do cíle. Cesta vede přes (2 ; 1), protože ho prohledávání vzalo z fronty " +
+      "dřív, a pole si ponechá počet tahů a předchůdce, které dostalo jako první. (1 ; 2) bylo " +
+      "ještě ve frontě, když prohledávání skončilo."],
+    ["0 0 3 3", "stopInWords", null, "Kromě cíle mají počet tahů 2 také (0 ; 2) a (1 ; 3). " +
+      "Prohledávání se na cíl dívá, jen než vezme další pole, a tak nejdřív zkusilo všech osm " +
+      "tahů z (2 ; 1) a každé pole, kterého dosáhlo, si svůj počet tahů ponechá."],
+    ["0 0 3 3", "layerInWords", 0, "Ukázáno: počet tahů 0, jen kůň (vrstva 0 z 2), dosaženo 1 " +
+      "z 16 polí."],
+    ["0 0 3 3", "layerInWords", 2, "Ukázáno: počty tahů 0 až 2 (vrstva 2 z 2), dosaženo 6 z 16 " +
+      "polí."],
+  ];
+  for (const [typed, words, argument, expected] of cases) {
+    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
+      const search = searchOf(typed);
+      const said = words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
+        argument === search.steps.length - 1) : boardWords[words](search, argument);
+      assert.equal(said, expected);
+    });
+  }
+  test("a step with only its first tries: each count of tries in its form", () => {
+    const search = searchOf("0 0 3 3");
+    const step = search.steps[2];
+    assert.deepEqual([1, 3, 5].map((made) => boardWords.stepInWords(search, 2,
+      { ...step, tries: step.tries.slice(0, made) }).split("fronty; ")[1]), [
+      "jeho první pokus: 0 polí dosaženo teď a 1 mimo šachovnici.",
+      "jeho první 3 pokusy: 2 pole dosažena teď a 1 mimo šachovnici.",
+      "jeho prvních 5 pokusů: 3 pole dosažena teď, 1 už dřív a 1 mimo šachovnici.",
+    ]);
+  });
+  test("the tries table and a value's meaning", () => {
+    const search = searchOf("0 0 3 3");
+    assert.deepEqual(search.steps[2].tries.slice(0, 5).map(boardWords.tryInWords), [
+      "mimo šachovnici", "dosaženo teď, počet tahů 2, do fronty",
+      "dosaženo teď, počet tahů 2, do fronty", "dosaženo teď, počet tahů 2, do fronty",
+      "dosaženo už dřív, počet tahů 0"]);
+    assert.equal(boardWords.valueGloss("distance", { values: { square: [2, 1], distance: 2 } }),
+      "počet tahů, který dostane každé pole dosažené teď: o 1 víc než 1 u (2 ; 1)");
+  });
+  // English words that no Czech sentence of the board's has; findRoute's names apart.
+  const ENGLISH = new RegExp("(?<!\\p{L})(the|and|of|step|squares?|queue|count|reached|taken|" +
+    "tries|try|moves?|search|target|knight|route|line|board|none|joined|left|front|back)" +
+    "(?!\\p{L})", "iu");
+  test("every sentence of every pair in Czech: all put in, no English word", () => {
+    const { at } = findRouteInTheFile();
+    for (const knight of SQUARES) {
+      for (const target of SQUARES) {
+        const search = searchFor(knight, target);
+        const last = search.steps.length - 1;
+        const sentences = [boardWords.routeInWords(search), boardWords.whyThisRoute(search),
+          boardWords.stopInWords(search) ?? "",
+          ...search.layers.map((_, layer) => boardWords.layerInWords(search, layer)),
+          ...search.steps.flatMap((step, number) => [boardWords.stepInWords(search, number),
+            boardWords.queueInWords(step, number === last), ...step.tries.map(boardWords.tryInWords),
+            ...eventsOf(search, number, at).map((event) => boardWords.eventInWords(event)
+              .replace(/\b(findRoute|printRoute|square|distance|slot|nextX|nextY)\b/g, ""))])];
+        for (const sentence of sentences) {
+          assert.ok(!/\{|undefined|NaN|null/.test(sentence) && !ENGLISH.test(sentence),
+            `knight (${knight}), target (${target}): ${sentence}`);
+        }
+      }
+    }
   });
 });

@@ -275,6 +275,7 @@ export const CATALOGUE = {
     layerCounts: "počty tahů 0 až {layer}",
     layer: "Ukázáno: {counts} (vrstva {layer} z {highest}), dosaženo {reached} z {all} polí.",
     stopOthers: { one: "Kromě cíle má počet tahů {distance} také {others}.",
+      few: "Kromě cíle mají počet tahů {distance} také {others}.",
       other: "Kromě cíle mají počet tahů {distance} také {others}." },
     stopWhy: "Prohledávání se na cíl dívá, jen než vezme další pole, a tak nejdřív zkusilo " +
       "všech osm tahů z {from} a každé pole, kterého dosáhlo, si svůj počet tahů ponechá.",
@@ -282,11 +283,13 @@ export const CATALOGUE = {
     whyOnly: "Žádné jiné pole jeden tah od cíle nemělo počet tahů {count}: jediná nejkratší " +
       "cesta do cíle vede z {before}.",
     whyOthers: { one: "Také {others} má počet tahů {distance}, jeden tah od cíle: stejně krátká " +
-      "cesta do cíle.", other: "Také {others} mají počet tahů {distance}, jeden tah od cíle: " +
-      "stejně krátké cesty do cíle." },
+      "cesta do cíle.", few: "Také {others} mají počet tahů {distance}, jeden tah od cíle: " +
+      "stejně krátké cesty do cíle.", other: "Také {others} mají počet tahů {distance}, jeden " +
+      "tah od cíle: stejně krátké cesty do cíle." },
     whyThrough: "Cesta vede přes {before}, protože ho prohledávání vzalo z fronty dřív, a pole " +
       "si ponechá počet tahů a předchůdce, které dostalo jako první.",
     whyWaiting: { one: "{waiting} bylo ještě ve frontě, když prohledávání skončilo.",
+      few: "{waiting} byla ještě ve frontě, když prohledávání skončilo.",
       other: "{waiting} byla ještě ve frontě, když prohledávání skončilo." },
     tryOff: "mimo šachovnici",
     tryAlready: "dosaženo už dřív, počet tahů {count}",
@@ -345,6 +348,7 @@ export const CATALOGUE = {
     reachedRight: "Správně: toto vzetí teď dosáhne {reach}.",
     reachedWrong: "Ne: toto vzetí teď dosáhne {reach}. {reasons}",
     reachedMissed: { one: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
+      few: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
       other: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů." },
     reachedNoMove: "{mark} není tah koněm z {taken}.",
     reachedBefore: "{mark} bylo dosaženo už dřív, s počtem tahů {count}, a ten si ponechá.",

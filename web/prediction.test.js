@@ -6,7 +6,7 @@
 //   KNIGHT_ROUTE_PROGRAM=build/debug/knight-route \
 //   KNIGHT_ROUTE_STEPS_PROGRAM=build/debug/tests/knight-route-steps node --test web/
 import assert from "node:assert/strict";
-import { describe, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 
 import { exercisePair, marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
   takesOne } from "./prediction.js";
@@ -16,6 +16,7 @@ import { searchEvents, viewOf } from "./step_view.js";
 import { findRouteInTheFile } from "./testing/find_route.js";
 import { runWithSteps, typedPair } from "./testing/programs.js";
 import { MOVES, SQUARES, searchFor, searched, trueDistances } from "./testing/search.js";
+import { setLanguage } from "./words.js";
 
 const { at } = findRouteInTheFile();
 const same = (a, b) => a[0] === b[0] && a[1] === b[1];
@@ -278,5 +279,44 @@ describe("another exercise's squares", () => {
       assert.ok(!same(knight, target) && [...knight, ...target].every((at) => at >= 0 && at < 4),
         `${knight} to ${target}`);
     }
+  });
+});
+
+describe("the questions and verdicts in Czech", () => {
+  before(() => setLanguage("cs"));
+  after(() => setLanguage("en"));
+  const search = programSearch([0, 0], [3, 3]);
+  const questions = questionsOf(search, searchEvents(search, at), 0);
+  test("each kind of question", () => {
+    assert.deepEqual([0, 1, 4].map((place) => questionInWords(search, questions[place])), [
+      "Jste na řadě: které pole prohledávání vezme jako další? Vyberte ho na šachovnici.",
+      "Jste na řadě: prohledávání vzalo (0 ; 0). Kterých polí toto vzetí teď dosáhne? Označte " +
+        "je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená žádné.",
+      "Jste na řadě: cíl (3 ; 3) má svůj počet tahů. Přes která pole vede cesta mezi koněm a " +
+        "cílem? Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená, že kůň " +
+        "dojde do cíle jedním tahem.",
+    ]);
+  });
+  // Each: the question's place, an answer, and the verdict's words.
+  const cases = [
+    [2, [[1, 2]], "Ne: prohledávání vezme (2 ; 1), čelo fronty. (1 ; 2) čeká za ním: fronta " +
+      "vydává pole v pořadí, v jakém do ní vstoupila."],
+    [3, [[3, 3], [0, 0]], "Ne: toto vzetí teď dosáhne (3 ; 3), (1 ; 3) a (0 ; 2). Chybí " +
+      "(1 ; 3) a (0 ; 2), jeden tah odtud a ještě bez počtu tahů. (0 ; 0) bylo dosaženo už " +
+      "dřív, s počtem tahů 0, a ten si ponechá."],
+    [4, [[1, 2]], "Ne: stejně krátká, ale není to cesta programu: cesta vede přes (2 ; 1). " +
+      "Každé pole si ponechá předchůdce, který ho dosáhl první, v pořadí fronty, a cesta jde " +
+      "po nich zpět od cíle."],
+    [4, [[2, 1]], "Správně: cesta vede přes (2 ; 1)."],
+  ];
+  for (const [place, answer, words] of cases) {
+    test(`${questions[place].ask} answered ${JSON.stringify(answer)}`, () => {
+      assert.equal(marked(search, questions[place], answer).words, words);
+    });
+  }
+  test("a step revealed, and the score", () => {
+    assert.equal(revealedInWords(questions[1]), "Ukázáno bez odpovědi, nepočítá se: dosažená " +
+      "pole (2 ; 1) a (1 ; 2).");
+    assert.equal(scoreInWords({ right: 2, asked: 5 }), "Správně zodpovězeno: 2 z 5.");
   });
 });
