@@ -84,9 +84,9 @@ def chromium_flags():
 BROWSER_LIMIT = 30  # seconds for a page to load or a script of the test's to run
 
 
-def browser(profile, width=1200, height=1000, phone=False):
+def browser(profile, width=1200, height=1000, phone=False, languages=None):
     """A headless Chromium with a fresh profile; PHONE emulates a phone of WIDTH by HEIGHT CSS
-    pixels, with touch."""
+    pixels, with touch; LANGUAGES, where given, are the browser's, the one it prefers first."""
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for flag in chromium_flags() + [f"--user-data-dir={profile}"]:
@@ -98,6 +98,9 @@ def browser(profile, width=1200, height=1000, phone=False):
                          " Chrome/120.0 Mobile Safari/537.36"})
     else:
         options.add_argument(f"--window-size={width},{height}")
+    if languages:
+        options.add_argument(f"--lang={languages[0]}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": ",".join(languages)})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     # A renderer stuck in an endless loop holds chromedriver too: the test's own wait on each

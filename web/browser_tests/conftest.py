@@ -62,8 +62,9 @@ class Browsers:
         self.live = []
         self.unanswered = False
 
-    def start(self, width=1200, height=1000, phone=False):
-        started = served_page.browser(str(self.profiles.mktemp("chromium")), width, height, phone)
+    def start(self, width=1200, height=1000, phone=False, languages=None):
+        started = served_page.browser(str(self.profiles.mktemp("chromium")), width, height, phone,
+                                      languages)
         self.live.append(started)
         return started
 
@@ -122,14 +123,22 @@ def before_page(page):
         page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
 
 
+@pytest.fixture(params=["en", "cs"])
+def speaking(request):
+    """Each of the page's languages in turn, as a browser's own, for a test that must hold in
+    both: a fit of the page's words, above all."""
+    return request.param
+
+
 @pytest.fixture
 def browser_at(browsers, url):
-    """Opens the page's browser at a size: browser_at(width, height, phone=False) is a Page in a
-    browser of its own, with touch where it is a phone's, ended after the test."""
+    """Opens the page's browser at a size: browser_at(width, height, phone=False, languages=None)
+    is a Page in a browser of its own, with touch where it is a phone's, in the browser's
+    LANGUAGES where they are given, ended after the test."""
     started = []
 
-    def at(width, height, phone=False):
-        started.append(browsers.start(width, height, phone))
+    def at(width, height, phone=False, languages=None):
+        started.append(browsers.start(width, height, phone, languages))
         return pages.Page(started[-1], url)
 
     yield at

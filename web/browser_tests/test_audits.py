@@ -61,6 +61,11 @@ def with_a_question_open(page):
     page.board.click_square(2, 1)  # a square marked, the verdict shown
 
 
+def in_czech_with_a_question_open(page):
+    page.load("#knight=0,0&target=3,3&predict=1&lang=cs")
+    page.turn.wait_for_ask("next")
+
+
 def presenting_with_the_code(page):
     page.open_at_step((0, 0, 3, 0), 5)
     page.controls.click("present")
@@ -70,6 +75,7 @@ def presenting_with_the_code(page):
 @pytest.mark.parametrize("moment", [at_the_first_prompt, with_a_route_on_the_board,
                                     with_the_code_lit, at_the_programs_end,
                                     after_a_rejected_input, with_a_question_open,
+                                    in_czech_with_a_question_open,
                                     presenting_with_the_code],
                          ids=lambda moment: moment.__name__.replace("_", " "))
 def test_axe_finds_nothing(page, moment):

@@ -226,11 +226,11 @@ ONE_SCREEN = ("board", "buttons", "lineButtons", "showCode", "values", "queue", 
     pytest.param((1280, 800), True, 13, False, id="1280 by 800, the board scrolled to"),
 ])
 def test_code_and_values_stand_with_the_board_at_every_line(browser_at, size, scrolled, font,
-                                                             whole):
+                                                             whole, speaking):
     """The board, its step and line buttons, the button that brings the terminal back, the
     values, the queue and the lit line in the window at every line of the first takes and at
     the end; at 1920 by 1080 the whole code, with no scrolling at all."""
-    page = browser_at(1200, 1000)
+    page = browser_at(1200, 1000, languages=[speaking])
     page.window.screen_size(*size)
     show_code(page, LONGEST)
     page.controls.click("first step")

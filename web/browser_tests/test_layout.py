@@ -75,14 +75,15 @@ def each_step(page, search):
         yield step
 
 
-def desktop_at(browser_at, size):
-    page = browser_at(1200, 1000)
+def desktop_at(browser_at, size, language="en"):
+    page = browser_at(1200, 1000, languages=[language])
     page.window.screen_size(*size)
     return page
 
 
-def test_laptop_shows_the_board_its_buttons_the_queue_and_the_words_at_once(browser_at):
-    page = desktop_at(browser_at, LAPTOP)
+def test_laptop_shows_the_board_its_buttons_the_queue_and_the_words_at_once(browser_at,
+                                                                            speaking):
+    page = desktop_at(browser_at, LAPTOP, speaking)
     for search in STEPPED:
         for step in each_step(page, search):
             seen = page.window.parts(scrolled_to_the_board=True)
@@ -92,9 +93,9 @@ def test_laptop_shows_the_board_its_buttons_the_queue_and_the_words_at_once(brow
             assert seen["parts"]["board"][2] - seen["parts"]["board"][0] >= LAPTOP_BOARD, seen
 
 
-def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser_at):
+def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser_at, speaking):
     """With no scrolling at all, large, and across the screen's width."""
-    page = desktop_at(browser_at, PROJECTOR)
+    page = desktop_at(browser_at, PROJECTOR, speaking)
     for search in STEPPED:
         for step in each_step(page, search):
             seen = page.window.parts()
@@ -111,9 +112,11 @@ def test_projector_shows_the_search_and_the_terminal_in_the_first_screen(browser
     assert_terminal_in_its_room(page.window.layout())
 
 
-def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words(phone):
+def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words(browser_at,
+                                                                                 speaking):
     """Once the table is printed, the board and its step buttons are in the window; at every step
     the board, its buttons, the queue and the step's words fit one screen."""
+    phone = browser_at(*PHONE, phone=True, languages=[speaking])
     for search in STEPPED:
         for step in each_step(phone, search):
             seen = phone.window.parts()
@@ -134,7 +137,9 @@ def test_phone_brings_the_board_into_view_and_fits_it_with_its_buttons_and_words
 
 @pytest.mark.parametrize("typed", [pytest.param((), id="at the first prompt"),
                                    pytest.param((0, 0, 3, 0), id="after the longest route")])
-def test_phone_shows_the_board_its_buttons_and_the_cursor_line_at_once(phone, typed):
+def test_phone_shows_the_board_its_buttons_and_the_cursor_line_at_once(browser_at, speaking,
+                                                                       typed):
+    phone = browser_at(*PHONE, phone=True, languages=[speaking])
     if typed:
         phone.type_dialogue(typed)
     else:

@@ -318,8 +318,8 @@ def test_the_question_the_marks_and_the_verdict_reach_a_screen_reader(page):
                  id="presenting at 1280 by 720"),
 ])
 def test_the_question_the_board_and_answer_share_one_screen(browser_at, size, phone, more,
-                                                           parts):
-    page = browser_at(*size, phone=phone)
+                                                           parts, speaking):
+    page = browser_at(*size, phone=phone, languages=[speaking])
     open_asked(page, LONGEST, more)
     count = 0
     while page.turn.ask() is not None:

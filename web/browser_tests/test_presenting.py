@@ -23,8 +23,8 @@ def hidden(page, selector):
     pytest.param((1280, 720), 20, id="1280 by 720, a common projector"),
 ])
 def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(browser_at, size,
-                                                                             font):
-    page = browser_at(1200, 1000)
+                                                                             font, speaking):
+    page = browser_at(1200, 1000, languages=[speaking])
     page.window.screen_size(*size)
     page.load("#knight=0,0&target=3,0&step=0&present=1")
     page.wait_for(lambda: page.board.step() == "0" and page.terminal.state() == "waiting",
@@ -44,8 +44,8 @@ def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(br
         page.type(Keys.PAGE_DOWN)  # a clicker's next, the focus on the step buttons
 
 
-def test_presenting_view_with_the_code_keeps_the_lit_line_in_view(browser_at):
-    page = browser_at(1200, 1000)
+def test_presenting_view_with_the_code_keeps_the_lit_line_in_view(browser_at, speaking):
+    page = browser_at(1200, 1000, languages=[speaking])
     page.window.screen_size(1920, 1080)
     page.load("#knight=0,0&target=3,0&step=1&present=1")
     page.wait_for(lambda: page.board.step() == "1", "the link's search")

@@ -23,6 +23,7 @@ CONTROLS = {
     "another exercise": "another",
     "answer": "answer",
     "reveal": "reveal",
+    "language": "language",
     "layer back": "layer-back",
     "layer on": "layer-forward",
     "restart": "restart",

@@ -1,8 +1,7 @@
 """The page as a user meets it, composed of its parts' objects: the terminal, the board, the
-controls, the code view, the link, the window, the learner's turn, and what a screen reader is
-told of them. What
-spans the parts is here: loading the page, a whole dialogue, the keyboard and the focus, stepping
-to a step, and what the browser says."""
+controls, the code view, the link, the window, the learner's turn, the page's words, and what a
+screen reader is told of them. What spans the parts is here: loading the page, a whole dialogue,
+the keyboard and the focus, stepping to a step, and what the browser says."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -15,6 +14,7 @@ from pages.part import Part
 from pages.reader import Reader
 from pages.terminal import Terminal
 from pages.turn import Turn
+from pages.words import Words
 from pages.window import Window
 
 # What the focus can be on, as the page's elements say it: a control's name, "terminal", "square
@@ -41,10 +41,17 @@ class Page(Part):
         self.window = Window(driver)
         self.reader = Reader(driver)
         self.turn = Turn(driver)
+        self.words = Words(driver)
 
     def load(self, fragment=""):
         """Loads the page afresh, at the address's FRAGMENT ("#knight=..."), without waiting."""
         self.driver.get(self.url + fragment)
+
+    def load_fresh(self, fragment):
+        """Loads the page afresh at FRAGMENT even where it is the page shown, whose fragment alone
+        would change."""
+        self.driver.get("about:blank")
+        self.load(fragment)
 
     def open(self):
         """Loads the page afresh and waits for the program to ask for the first number."""
