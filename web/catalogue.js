@@ -83,6 +83,7 @@ export const CATALOGUE = {
 
     // The board's words.
     and: " and ",
+    decimalPoint: ".",
     beforeTable: "The board shows the search once the program has printed its table.",
     pickKnight: "Pick the knight's square on the board, or type its x in the terminal.",
     pickTarget: "Now the target's square: pick it on the board, or type its x in the terminal.",
@@ -261,6 +262,7 @@ export const CATALOGUE = {
     textEnd: "řádek stránky: program skončil s návratovým kódem 0 (130 po Ctrl-C)",
 
     and: " a ",
+    decimalPoint: ",",
     beforeTable: "Šachovnice ukáže prohledávání, jakmile program vypíše svou tabulku.",
     pickKnight: "Vyberte pole koně na šachovnici, nebo napište jeho x do terminálu.",
     pickTarget: "Teď pole cíle: vyberte ho na šachovnici, nebo napište jeho x do terminálu.",

@@ -296,8 +296,12 @@ function setUpPage() {
   });
 }
 
-// The words before anything is drawn: the link's language, else the browser's.
+// The words before anything is drawn: the link's language, else the browser's. The page is
+// written in English (its words the catalogue's, as a test checks), so that English costs the
+// first prompt nothing.
 const linked = readLink(location.hash);
 setLanguage(chooseLanguage(linked?.lang ?? null, navigator.languages ?? [navigator.language]));
-drawWords(document);
+if (languageInEffect() !== "en") {
+  drawWords(document);
+}
 inTurn(setUpPage);

@@ -7,13 +7,13 @@ import { CATALOGUE } from "./catalogue.js";
 
 export const LANGUAGES = Object.keys(CATALOGUE);
 let language = "en";
-let plurals = new Intl.PluralRules(language);
-let numbers = new Intl.NumberFormat(language);
+// The language's plural rules, made once a count is first said: making them takes the browser a
+// while, and the page's first prompt needs no count.
+let plurals = null;
 
 export function setLanguage(chosen) {
   language = chosen;
-  plurals = new Intl.PluralRules(chosen);
-  numbers = new Intl.NumberFormat(chosen);
+  plurals = null;
 }
 
 export const languageInEffect = () => language;
@@ -21,13 +21,13 @@ export const languageInEffect = () => language;
 // The text of KEY with each {name} of VALUES put in.
 export function say(key, values = {}) {
   const entry = CATALOGUE[language][key];
-  const text = typeof entry === "string" ? entry : entry[plurals.select(values.count)] ??
-    entry.other;
+  const text = typeof entry === "string" ? entry
+    : entry[(plurals ??= new Intl.PluralRules(language)).select(values.count)] ?? entry.other;
   return text.replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
 }
 
 // A number as the language writes it: 0.25, 0,25.
-export const numberInWords = (number) => numbers.format(number);
+export const numberInWords = (number) => String(number).replace(".", say("decimalPoint"));
 
 // The items of LIST joined as a sentence joins them: "A, B and C".
 export function listInWords(list) {
