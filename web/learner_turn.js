@@ -25,19 +25,7 @@ export function createLearnerTurn(elements, picker, host) {
 
   const isOn = () => predict.getAttribute("aria-pressed") === "true";
   const open = () => (at < questions.length ? questions[at] : null);
-  const placeOf = ({ step, event }) => ({ step, event });
   const samePlace = (a, b) => a.step === b.step && a.event === b.event;
-
-  // The place to show from step FROM of the search in VIEW, its questions asked afresh.
-  function begin(view, from) {
-    questions = questionsOf(view.search, view.events, from);
-    at = 0;
-    marks = [];
-    wrong = null;
-    tally = { right: 0, asked: 0 };
-    said = null;
-    return open()?.place ?? wholeStep(view.events, from);
-  }
 
   function close() {
     questions = [];
@@ -47,11 +35,23 @@ export function createLearnerTurn(elements, picker, host) {
     said = null;
   }
 
-  // On past the open question, once answered or revealed, to the next one's place or the end.
-  function onwards(view) {
+  // The place to show from step FROM of SEARCH, whose steps' events are EVENTS, its questions
+  // asked afresh and the tally new.
+  function begin(search, events, from) {
+    close();
+    tally = { right: 0, asked: 0 };
+    questions = questionsOf(search, events, from);
+    return open()?.place ?? wholeStep(events, from);
+  }
+
+  // On past the open question, once answered or revealed, to the next one's place or the end of
+  // the search in VIEW; WRONG, the learner's marks of a wrong answer, drawn there.
+  function onwards(view, wrongMarks = null) {
     at += 1;
     marks = [];
-    host.show(open()?.place ?? wholeStep(view.events, view.last));
+    const place = open()?.place ?? wholeStep(view.events, view.last);
+    wrong = wrongMarks === null ? null : { squares: wrongMarks, place };
+    host.show(place);
   }
 
   // The focus after an answer given or a step revealed THROUGH a button or the grid by keys
@@ -76,9 +76,7 @@ export function createLearnerTurn(elements, picker, host) {
     const { right } = marked(view.search, asked, given);
     tally = { right: tally.right + (right ? 1 : 0), asked: tally.asked + 1 };
     said = { words: () => marked(view.search, asked, given).words, right };
-    const next = questions[at + 1]?.place ?? wholeStep(view.events, view.last);
-    wrong = right ? null : { squares: marks.slice(), place: next };
-    onwards(view);
+    onwards(view, right ? null : given);
     refocus(through);
   }
 
@@ -107,7 +105,6 @@ export function createLearnerTurn(elements, picker, host) {
     const asked = open();
     if (asked !== null) {
       said = { words: () => revealedInWords(asked), right: null };
-      wrong = null;
       onwards(host.view());
       refocus(reveal);
     }
@@ -121,14 +118,14 @@ export function createLearnerTurn(elements, picker, host) {
     if (!on) {
       close();
       if (view.search !== null) {
-        host.show(placeOf(view));
+        host.show(view);
       } else {
         draw(view);
       }
       return;
     }
     if (view.search !== null) {
-      host.show(begin(view, from ?? view.step));
+      host.show(begin(view.search, view.events, from ?? view.step));
     } else {
       draw(view);
     }
@@ -177,9 +174,9 @@ export function createLearnerTurn(elements, picker, host) {
   return {
     isOn,
     set,
-    // The place to show for a search just shown from step FROM: with the mode on, the first
+    // The place to show for a search just shown from step FROM, with the mode on: the first
     // question's.
-    begin: (view, from) => (isOn() ? begin(view, from) : wholeStep(view.events, from)),
+    begin,
     // The question open, or null: what the view of PLACE must not give away.
     asking: () => open(),
     // The learner's marks of the last wrong answer, where PLACE is the place they are drawn at.

@@ -43,7 +43,7 @@ import { createQueueList } from "./queue_list.js";
 import { createSquarePicker } from "./square_picker.js";
 import { createStepControls } from "./step_controls.js";
 import { createStepText } from "./step_text.js";
-import { emptyView, searchEvents, viewOf, wholeStep } from "./step_view.js";
+import { emptyView, searchEvents, viewOf } from "./step_view.js";
 import { createTriesTable } from "./tries_table.js";
 import { say } from "./words.js";
 
@@ -132,8 +132,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
       search = read;
       events = searchEvents(search, code.at);
       const at = Math.min(search.steps.length - 1, step);
-      view = viewOf(search, events, wholeStep(events, at), codeShown());
-      show(turn.isOn() ? turn.begin(view, at) : { step: at, event: eventAfter(events[at], tries) });
+      show(turn.isOn() ? turn.begin(search, events, at)
+        : { step: at, event: eventAfter(events[at], tries) });
       const { svg, stepControls } = elements;
       if (svg.getBoundingClientRect().top < 0 ||
           stepControls.getBoundingClientRect().bottom > window.innerHeight) {
