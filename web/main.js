@@ -68,7 +68,7 @@ function setUpPage() {
   const compiled = compiledProgram();
   const another = byId("another");
   const language = byId("language");
-  let chosenLanguage = readLink(location.hash)?.lang ?? null; // once a link or #language chose
+  let chosenLanguage = linked?.lang ?? null; // once a link or #language chose
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
     said: byId("link-said"), views: () => ({ present: presenting.isOn(),
       predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage }) });
