@@ -15,6 +15,23 @@ function searchOf(typed) {
   return searchFor(numbers.slice(0, 2), numbers.slice(2, 4));
 }
 
+// The words that WORDS, a function of board_words.js, give for the search TYPED at ARGUMENT (a
+// step or a layer; null for the search's own words).
+function wordsFor(typed, words, argument) {
+  const search = searchOf(typed);
+  return words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
+    argument === search.steps.length - 1) : boardWords[words](search, argument);
+}
+
+// A test for each row of CASES: [typed, words, argument, the words expected].
+function testEachRow(cases) {
+  for (const [typed, words, argument, expected] of cases) {
+    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
+      assert.equal(wordsFor(typed, words, argument), expected);
+    });
+  }
+}
+
 const inList = (list) => (list.length === 1 ? list[0]
   : `${list.slice(0, -1).join(", ")} and ${list[list.length - 1]}`);
 
@@ -168,13 +185,7 @@ describe("the board's words, as a user reads them", () => {
     ["1 2 1 2", "queueInWords", 0, "The knight's square joins the queue. The search stopped " +
       "with (1 ; 2) left in the queue."],
   ];
-  for (const [typed, words, argument, expected] of cases) {
-    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
-      const search = searchOf(typed);
-      assert.equal(words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
-        argument === search.steps.length - 1) : boardWords[words](search, argument), expected);
-    });
-  }
+  testEachRow(cases);
 });
 
 describe("the table of tries, as a user reads it", () => {
@@ -277,14 +288,7 @@ describe("the board's words in Czech", () => {
     ["0 0 3 3", "layerInWords", 2, "Ukázáno: počty tahů 0 až 2 (vrstva 2 z 2), dosaženo 6 z 16 " +
       "polí."],
   ];
-  for (const [typed, words, argument, expected] of cases) {
-    test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
-      const search = searchOf(typed);
-      const said = words === "queueInWords" ? boardWords.queueInWords(search.steps[argument],
-        argument === search.steps.length - 1) : boardWords[words](search, argument);
-      assert.equal(said, expected);
-    });
-  }
+  testEachRow(cases);
   test("a step with only its first tries: each count of tries in its form", () => {
     const search = searchOf("0 0 3 3");
     const step = search.steps[2];

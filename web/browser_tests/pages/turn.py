@@ -39,20 +39,11 @@ class Turn(Part):
     def ask(self):
         return self.shown()["ask"]
 
-    def toggle(self):
-        self.driver.find_element(By.ID, "predict").click()
-
-    def another(self):
-        self.driver.find_element(By.ID, "another").click()
-
     def answer(self):
         self.driver.find_element(By.ID, "answer").click()
 
     def reveal(self):
         self.driver.find_element(By.ID, "reveal").click()
-
-    def cell(self, x, y):
-        return self.driver.find_element(By.CSS_SELECTOR, f'#square-picker [data-square="{x} {y}"]')
 
     def wait_for_ask(self, ask, what=None):
         """Waits for the question ASK to be open (None: none open)."""
