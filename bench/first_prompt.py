@@ -26,7 +26,7 @@ import tempfile
 import time
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(SOURCE / "web"))
+sys.path.insert(0, str(SOURCE / "web" / "tools"))
 sys.path.insert(0, str(SOURCE / "web" / "browser_tests"))
 import served_page  # pylint: disable=wrong-import-position
 from pages import FIRST_PROMPT  # pylint: disable=wrong-import-position
@@ -73,7 +73,7 @@ terminal.write(%s);
 """ % json.dumps(FIRST_PROMPT)
 
 
-# Bundles the script on standard input as the page's build bundles the page (web/bundle.js), into
+# Bundles the script on standard input as the page's build bundles the page (web/build/bundle.js), into
 # the file named, with xterm.js from web/node_modules.
 BUNDLE = """
 import { build } from "esbuild";

@@ -12,20 +12,20 @@
 //
 // window.knightRoute.transcript() gives every byte that the running program has written, for
 // tests; it is the one name the page's scripts give the page.
-import { createCodeToggle } from "./code_view.js";
+import { createCodeToggle } from "./code_view/code_view.js";
 import { findRouteCode } from "built:find_route_code.js";
-import { createLineDiscipline } from "./line_discipline.js";
-import { createLinkPart, readLink } from "./link.js";
-import { drawWords } from "./page_words.js";
-import { exercisePair } from "./prediction.js";
-import { createPresenting } from "./presenting.js";
-import { readSearch } from "./printed_search.js";
-import { SQUARE_PROMPTS } from "./program_texts.js";
-import { startProgram } from "./program_run.js";
-import { createScreen } from "./screen.js";
+import { createLineDiscipline } from "./program/line_discipline.js";
+import { createLinkPart, readLink } from "./lesson/link.js";
+import { drawWords } from "./words/page_words.js";
+import { exercisePair } from "./learner/prediction.js";
+import { createPresenting } from "./lesson/presenting.js";
+import { readSearch } from "./model/printed_search.js";
+import { SQUARE_PROMPTS } from "./model/program_texts.js";
+import { startProgram } from "./program/program_run.js";
+import { createScreen } from "./program/screen.js";
 import { createSearchPane } from "./search_pane.js";
-import { readSteps } from "./search_steps.js";
-import { chooseLanguage, languageInEffect, setLanguage } from "./words.js";
+import { readSteps } from "./model/search_steps.js";
+import { chooseLanguage, languageInEffect, setLanguage } from "./words/words.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { describe, test } from "node:test";
 
-import { CATALOGUE } from "./catalogue.js";
+import { CATALOGUE } from "./words/catalogue.js";
 
 const html = fs.readFileSync(new URL("./index.html.in", import.meta.url), "utf8");
 const ENTITIES = { "&rarr;": "\u2192", "&larr;": "\u2190", "&amp;": "&", "&#39;": "'" };

@@ -34,18 +34,18 @@
 //                            the learner marked in a wrong answer, at the step it revealed
 //   #verdict[data-right]     whether the last answer was right, none where it was revealed
 //   #score                   data-right and data-asked: the answers right and given
-import { createBoardDrawing } from "./board_drawing.js";
-import { drawHeatLegend } from "./board_svg.js";
-import { eventAfter } from "./code_steps.js";
-import { createCodeView } from "./code_view.js";
-import { createLearnerTurn } from "./learner_turn.js";
-import { createQueueList } from "./queue_list.js";
-import { createSquarePicker } from "./square_picker.js";
-import { createStepControls } from "./step_controls.js";
-import { createStepText } from "./step_text.js";
-import { emptyView, searchEvents, viewOf } from "./step_view.js";
-import { createTriesTable } from "./tries_table.js";
-import { say } from "./words.js";
+import { createBoardDrawing } from "./board/board_drawing.js";
+import { drawHeatLegend } from "./board/board_svg.js";
+import { eventAfter } from "./model/code_steps.js";
+import { createCodeView } from "./code_view/code_view.js";
+import { createLearnerTurn } from "./learner/learner_turn.js";
+import { createQueueList } from "./board/queue_list.js";
+import { createSquarePicker } from "./lesson/square_picker.js";
+import { createStepControls } from "./lesson/step_controls.js";
+import { createStepText } from "./board/step_text.js";
+import { emptyView, searchEvents, viewOf } from "./model/step_view.js";
+import { createTriesTable } from "./board/tries_table.js";
+import { say } from "./words/words.js";
 
 const BEFORE_TABLE = () => say("beforeTable");
 // What the board says while it waits for a square to be picked.

@@ -1,0 +1,69 @@
+// What a square of the board shows in a view (step_view.js): its data for the page's readers,
+// its class, fill, count and letters, and which of its outlines are drawn. Nothing here touches
+// the page, so that Node's test runner checks it for every square at every step.
+import { HEAT, UNREACHED } from "./colours.js";
+import { alsoFrom } from "../model/printed_search.js";
+import { sameSquare, squareName } from "../model/squares.js";
+
+const EMPTY = { data: {}, className: "square empty", fill: UNREACHED, count: "", letters: "",
+  next: false, alsoIn: false, ring: false, mine: false };
+
+// How square [X, Y] looks in VIEW.
+export function squareLook(view, x, y) {
+  const { search, at, isLast } = view;
+  if (search === null) {
+    // While the target is picked, the knight's square picked or typed before it.
+    return view.knight && sameSquare(view.knight, [x, y])
+      ? { ...EMPTY, data: { mark: "knight" }, letters: "K" } : EMPTY;
+  }
+  const here = [x, y];
+  const data = {};
+  const marked = [];
+  if (sameSquare(search.knight, here)) {
+    marked.push("knight");
+  }
+  if (sameSquare(search.target, here)) {
+    marked.push("target");
+    data.alsoFrom = alsoFrom(search).map(squareName).join(";");
+  }
+  const value = at.counts[x][y];
+  const isReached = value !== null;
+  const final = search.counts[x][y];
+  data.count = String(final);
+  data.reached = String(isReached);
+  if (marked.length > 0) {
+    data.mark = marked.join(" ");
+  }
+  const isTaken = at.taken !== null && sameSquare(at.taken, here);
+  if (isTaken) {
+    data.taken = "true";
+  }
+  // Once the search has stopped, no square is taken next; while the learner is asked, it is not
+  // given away.
+  const isNext = !isLast && !view.asking && at.queue.length > 0 && sameSquare(at.queue[0], here);
+  if (isNext) {
+    data.next = "true";
+  }
+  const isAlsoIn = isLast && alsoFrom(search).some((other) => sameSquare(other, here));
+  if (isAlsoIn) {
+    data.alsoIn = "true";
+  }
+  const isMine = view.marks.some((mark) => sameSquare(mark, here));
+  if (isMine) {
+    data.mine = "true";
+  }
+  const kind = isReached ? "reached" : isLast ? "unreached" : "waiting";
+  return {
+    data,
+    className: `square ${kind}${isTaken ? " taken" : ""}`,
+    fill: isReached ? HEAT[value] : UNREACHED,
+    // A square not reached yet shows nothing; only once the search has stopped does one that it
+    // never reached show its -1.
+    count: isReached ? String(value) : kind === "unreached" ? String(final) : "",
+    letters: marked.map((which) => (which === "knight" ? "K" : "T")).join(""),
+    next: isNext,
+    alsoIn: isAlsoIn,
+    ring: marked.includes("target"),
+    mine: isMine,
+  };
+}
