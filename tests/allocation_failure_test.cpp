@@ -16,6 +16,7 @@
 
 #include "board.h"
 #include "capture_stdout.h"
+#include "hang_guard.h"
 #include "named_cases.h"
 #include "route_search.h"
 #include "search_checks.h"
@@ -119,7 +120,10 @@ std::string searchWithAllocations(Position knight, Position target, int failAt, 
     clearDistances();
     const CaptureStdout capture;
     const WatchAllocations watch(failAt, failLaterToo);
-    findRoute(knight.x, knight.y, target.x, target.y);
+    {
+        const HangGuard guard(knight, target);
+        findRoute(knight.x, knight.y, target.x, target.y);
+    }
     return capture.text();
 }
 

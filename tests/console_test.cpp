@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // How long the program may take to write what is expected, to take what was typed, or to end.
-constexpr auto LIMIT = 5s;
+constexpr auto LIMIT = 2s;
 
 const std::string KNIGHT_X = "Zadej x souradnici kone: ";
 const std::string KNIGHT_Y = "Zadej y souradnici kone: ";

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto LIMIT = 5s;
+constexpr auto LIMIT = 2s;
 
 const std::string PROMPTS = "Zadej x souradnici kone: Zadej y souradnici kone: "
                             "Zadej x souradnici cile: Zadej y souradnici cile: ";

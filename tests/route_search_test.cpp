@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board.h"
 #include "capture_stdout.h"
+#include "hang_guard.h"
 #include "named_cases.h"
 #include "route_search.h"
 #include "search_checks.h"
@@ -24,7 +26,10 @@ struct SearchOutcome {
 SearchOutcome search(Position knight, Position target) {
     clearDistances();
     const CaptureStdout capture;
-    findRoute(knight.x, knight.y, target.x, target.y);
+    {
+        const HangGuard guard(knight, target);
+        findRoute(knight.x, knight.y, target.x, target.y);
+    }
     return {capture.text(), currentDistances()};
 }
 
@@ -153,7 +158,9 @@ private:
     std::array<std::int32_t, static_cast<std::size_t>(SQUARES* SQUARES)> table{};
 };
 
-class RouteSearchAllPairs : public testing::TestWithParam<std::tuple<int, int, int, int>> {
+// One test a knight's square, each searching to every target: sixteen tests whose failures and
+// hangs name the pair, where 256 would each run into CTest's timeout should the search never end.
+class RouteSearchAllPairs : public testing::TestWithParam<std::tuple<int, int>> {
 protected:
     static const KnightDistances& trueDistances() {
         static const KnightDistances distances;
@@ -161,42 +168,46 @@ protected:
     }
 };
 
-TEST_P(RouteSearchAllPairs, FindsAShortestWalkAndOnlyTrueDistances) {
-    const auto [knightX, knightY, targetX, targetY] = GetParam();
+TEST_P(RouteSearchAllPairs, FindsAShortestWalkAndOnlyTrueDistancesToEveryTarget) {
+    const auto [knightX, knightY] = GetParam();
     const Position knight{knightX, knightY};
-    const Position target{targetX, targetY};
+    for (std::int32_t targetX = 0; targetX < BOARD_SIZE; ++targetX) {
+        for (std::int32_t targetY = 0; targetY < BOARD_SIZE; ++targetY) {
+            const Position target{targetX, targetY};
+            SCOPED_TRACE(testing::Message() << "from (" << knightX << " ; " << knightY << ") to ("
+                                            << targetX << " ; " << targetY << ")");
 
-    const SearchOutcome outcome = search(knight, target);
+            const SearchOutcome outcome = search(knight, target);
 
-    const auto route = parseRouteReport(outcome.report);
-    ASSERT_TRUE(route.has_value()) << "not a route report:\n" << outcome.report;
-    EXPECT_EQ(static_cast<std::int32_t>(route->size()), trueDistances().between(knight, target));
-    expectRouteWalk(*route, knight, target);
-    for (std::int32_t x = 0; x < BOARD_SIZE; ++x) {
-        for (std::int32_t y = 0; y < BOARD_SIZE; ++y) {
-            const std::int32_t distance = distanceGrid[x][y];
-            if (distance != UNVISITED) {
-                EXPECT_EQ(distance, trueDistances().between(knight, Position{x, y}))
-                    << "at (" << x << ", " << y << ")";
+            const auto route = parseRouteReport(outcome.report);
+            ASSERT_TRUE(route.has_value()) << "not a route report:\n" << outcome.report;
+            EXPECT_EQ(static_cast<std::int32_t>(route->size()),
+                      trueDistances().between(knight, target));
+            expectRouteWalk(*route, knight, target);
+            for (std::int32_t x = 0; x < BOARD_SIZE; ++x) {
+                for (std::int32_t y = 0; y < BOARD_SIZE; ++y) {
+                    const std::int32_t distance = distanceGrid[x][y];
+                    if (distance != UNVISITED) {
+                        EXPECT_EQ(distance, trueDistances().between(knight, Position{x, y}))
+                            << "at (" << x << ", " << y << ")";
+                    }
+                }
             }
+            EXPECT_NE(distanceGrid[targetX][targetY], UNVISITED);
+            expectConsistentGrids(knight);
         }
     }
-    EXPECT_NE(distanceGrid[targetX][targetY], UNVISITED);
-    expectConsistentGrids(knight);
 }
 
-std::string pairName(const testing::TestParamInfo<RouteSearchAllPairs::ParamType>& test) {
-    const auto [knightX, knightY, targetX, targetY] = test.param;
-    return "From" + std::to_string(knightX) + std::to_string(knightY) + "To" +
-           std::to_string(targetX) + std::to_string(targetY);
+std::string knightName(const testing::TestParamInfo<RouteSearchAllPairs::ParamType>& test) {
+    const auto [knightX, knightY] = test.param;
+    return "From" + std::to_string(knightX) + std::to_string(knightY);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySquareToEverySquare, RouteSearchAllPairs,
+INSTANTIATE_TEST_SUITE_P(EveryKnightSquare, RouteSearchAllPairs,
                          testing::Combine(testing::Range(0, BOARD_SIZE),
-                                          testing::Range(0, BOARD_SIZE),
-                                          testing::Range(0, BOARD_SIZE),
                                           testing::Range(0, BOARD_SIZE)),
-                         pairName);
+                         knightName);
 
 } // namespace
 } // namespace knight_route

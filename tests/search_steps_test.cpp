@@ -15,6 +15,7 @@
 
 #include "board.h"
 #include "capture_stdout.h"
+#include "hang_guard.h"
 #include "route_search.h"
 #include "search_steps.h"
 
@@ -71,7 +72,10 @@ std::vector<std::string> stepsOf(Position knight, Position target) {
     recorded.clear();
     clearDistances();
     const CaptureStdout route;
-    findRoute(knight.x, knight.y, target.x, target.y);
+    {
+        const HangGuard guard(knight, target);
+        findRoute(knight.x, knight.y, target.x, target.y);
+    }
     return recorded;
 }
 

@@ -8,7 +8,7 @@ import { spawnSync } from "node:child_process";
 
 const PROGRAM = process.env.KNIGHT_ROUTE_PROGRAM;
 const STEPS_PROGRAM = process.env.KNIGHT_ROUTE_STEPS_PROGRAM;
-const RUN_LIMIT_MS = 5000;
+const RUN_LIMIT_MS = 2000;
 // Once one run has not ended within its limit, every later one fails at once, saying so, so that
 // a program that never ends fails the tests by this message instead of by the runner's timeout.
 let stuck = null;
