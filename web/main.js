@@ -286,6 +286,7 @@ function setUpPage() {
     restart.disabled = false;
     screen.focus();
   }, () => {
+    showWords();
     pane = createSearchPane(searchElements(), findRouteCode, code.isShown, predicting, (view) => {
       shownView = view;
       link.draw(view);
@@ -296,12 +297,16 @@ function setUpPage() {
   });
 }
 
-// The words before anything is drawn: the link's language, else the browser's. The page is
-// written in English (its words the catalogue's, as a test checks), so that English costs the
-// first prompt nothing.
+// The language before anything is said: the link's, else the browser's. The page is written in
+// English (its words the catalogue's, as a test checks), so that English costs the first prompt
+// nothing; in another language the page's head keeps the HTML's words out of sight until they
+// are drawn, once the terminal shows the program's first prompt.
 const linked = readLink(location.hash);
 setLanguage(chooseLanguage(linked?.lang ?? null, navigator.languages ?? [navigator.language]));
-if (languageInEffect() !== "en") {
-  drawWords(document);
+function showWords() {
+  if (languageInEffect() !== "en") {
+    drawWords(document);
+  }
+  delete document.documentElement.dataset.wordsPending;
 }
 inTurn(setUpPage);

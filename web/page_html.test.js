@@ -3,8 +3,11 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { describe, test } from "node:test";
+import vm from "node:vm";
 
+import { readLink } from "./lesson/link.js";
 import { CATALOGUE } from "./words/catalogue.js";
+import { LANGUAGES, chooseLanguage } from "./words/words.js";
 
 const html = fs.readFileSync(new URL("./index.html.in", import.meta.url), "utf8");
 const ENTITIES = { "&rarr;": "\u2192", "&larr;": "\u2190", "&amp;": "&", "&#39;": "'" };
@@ -32,6 +35,38 @@ describe("the page's HTML in English", () => {
     assert.equal(paces.length, 6);
     for (const [, seconds, text] of paces) {
       assert.equal(text, CATALOGUE.en.pace.replace("{seconds}", seconds));
+    }
+  });
+});
+
+// The page's head decides before any script of the page's own runs whether the HTML's English
+// words are to be kept out of sight until main.js draws the page's own: it must decide as main.js
+// chooses the language.
+describe("the page's head", () => {
+  const head = html.slice(html.indexOf('<script id="compile-program">'));
+  const decision = head.slice(head.indexOf("{\n"), head.indexOf("\n}\n") + 2);
+
+  function keepsWordsPending(hash, languages) {
+    const dataset = {};
+    vm.runInNewContext(decision, { location: { hash }, navigator: { languages },
+      document: { documentElement: { dataset } } });
+    return "wordsPending" in dataset;
+  }
+
+  test("knows the catalogue's languages", () => {
+    assert.match(decision, new RegExp(`const languages = \\[${LANGUAGES.map((name) => `"${name}"`)
+      .join(", ")}\\];`));
+  });
+  test("keeps the words out of sight exactly where main.js chooses another language", () => {
+    const cases = [
+      ["", ["cs-CZ", "cs"]], ["", ["en-US"]], ["", ["de-DE", "cs"]], ["", ["de-DE"]], ["", []],
+      ["#lang=cs", ["en-US"]], ["#lang=en", ["cs"]], ["#knight=0,0&target=3,0&lang=cs", ["en"]],
+      ["#present=1&lang=en", ["cs-CZ"]], ["#lang=de", ["cs"]], ["#lang=de", ["en"]],
+      ["", ["CS"]], ["", ["cs-cz", "en"]],
+    ];
+    for (const [hash, languages] of cases) {
+      const chosen = chooseLanguage(readLink(hash)?.lang ?? null, languages);
+      assert.equal(keepsWordsPending(hash, languages), chosen !== "en", `${hash} in ${languages}`);
     }
   });
 });

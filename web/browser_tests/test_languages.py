@@ -171,3 +171,34 @@ def test_the_page_that_knows_no_language_of_the_browsers_is_english(page):
     assert isinstance(page, Page)
     page.open()
     assert page.words.language() == "en" and not page.link.address()[0]
+
+
+# A browser's languages and a link's fragment, and whether the page's English words are kept out
+# of sight until its own are drawn.
+PENDING = [
+    pytest.param(["cs-CZ", "cs"], "", True, id="a Czech browser"),
+    pytest.param(["en-US"], "#lang=cs", True, id="lang=cs"),
+    pytest.param(["cs-CZ", "cs"], "#lang=en", False, id="a Czech browser, lang=en"),
+    pytest.param(["en-US"], "", False, id="an English browser"),
+    pytest.param(["de-DE"], "", False, id="a German browser"),
+]
+
+
+@pytest.mark.parametrize(("languages", "fragment", "pending"), PENDING)
+def test_words_in_another_language_are_out_of_sight_until_drawn_then_all_shown(
+        browser_at, languages, fragment, pending):
+    page = browser_at(1200, 1000, languages=languages)
+    page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+        "document.addEventListener('DOMContentLoaded', () => { window.pendingAtFirst ="
+        " document.documentElement.hasAttribute('data-words-pending'); window.hiddenAtFirst ="
+        " [...document.querySelectorAll('[data-words]')].filter((element) =>"
+        " getComputedStyle(element).visibility === 'hidden').length; });")})
+    page.load(fragment)
+    page.board.wait_for_picking()  # the board is made, the program waits for the knight
+    at_first = page.script("return [window.pendingAtFirst, window.hiddenAtFirst]")
+    assert at_first[0] == pending and (at_first[1] > 40) == pending, \
+        f"at DOMContentLoaded, pending and how many words out of sight: {at_first}"
+    now = page.script("return [document.documentElement.hasAttribute('data-words-pending'),"
+                      " [...document.querySelectorAll('[data-words]')].filter((element) =>"
+                      " getComputedStyle(element).visibility === 'hidden').length]")
+    assert now == [False, 0], f"once the board is made, pending and out of sight: {now}"
