@@ -4,20 +4,23 @@ with xterm.js's module build alone, the same files that the page ships, opening 
 terminal and writing the first prompt: everything on the way to the page's first prompt runs in
 series on the main thread, and the terminal alone is what no page with it can beat.
 
-Serves both from 127.0.0.1 with gzip and loads each cold LOADS times, in turns, in one headless
-Chromium whose cache is emptied before each load, after a first load of each that only starts
-the browser's processes; each load's figure is the time from the start of the navigation to the
-first frame in which the terminal's rows show the first prompt. Prints every load, both medians
-and their ratio, which holds on a busy machine where the times themselves do not.
+Serves both from 127.0.0.1 with gzip and, for each of the page's languages, loads each cold
+LOADS times, in turns, in a headless Chromium whose first language is that one and whose cache
+is emptied before each load, after a first load of each that only starts the browser's
+processes; each load's figure is the time from the start of the navigation to the first frame in
+which the terminal's rows show the first prompt. Prints every load, both medians and their ratio,
+which holds on a busy machine where the times themselves do not, for each language. The browser
+runs on two cores, as CI's machine has them, whatever the machine it runs on has.
 
     bench/first_prompt.py PAGE_FOLDER [--check]
 
---check: also fail when the page's median is more than LIMIT_RATIO times the floor's. Needs
-Debian's chromium, chromium-driver and python3-selenium, and `npm ci` in web/; run it with
-Debian's /usr/bin/python3.
+--check: also fail when, in either language, the page's median is more than LIMIT_RATIO times
+the floor's. Needs Debian's chromium, chromium-driver and python3-selenium, and `npm ci` in
+web/; run it with Debian's /usr/bin/python3.
 """
 
 import json
+import os
 import pathlib
 import statistics
 import subprocess
@@ -34,7 +37,10 @@ from pages.part import SCREEN  # pylint: disable=wrong-import-position
 
 XTERM = SOURCE / "web" / "node_modules" / "@xterm" / "xterm"
 LOADS = 9
-LIMIT_RATIO = 1.25
+LIMIT_RATIO = 1.15
+# The browser's languages for each of the page's: an English and a Czech reader's.
+LANGUAGES = {"English": ["en-US", "en"], "Czech": ["cs-CZ", "cs"]}
+CORES = 2
 TIMEOUT_S = 10
 # Runs in the page before its own scripts: notes when the terminal's rows first hold the prompt.
 # xterm.js changes its rows while the browser makes a frame, just before it paints it, so this is
@@ -107,10 +113,11 @@ def first_prompt(driver, url):
         time.sleep(0.05)
 
 
-def loads(urls):
-    """For each of URLS, the time of each of its LOADS loads, the loads taken in turns."""
+def loads(urls, languages):
+    """For each of URLS, the time of each of its LOADS loads, the loads taken in turns, in a
+    browser whose languages are LANGUAGES."""
     with tempfile.TemporaryDirectory(prefix="knight-route-bench-") as profile:
-        driver = served_page.browser(profile)
+        driver = served_page.browser(profile, languages=languages)
         try:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
@@ -131,24 +138,32 @@ def main():
     folders = [argument for argument in arguments if argument != "--check"]
     if len(folders) != 1 or not (pathlib.Path(folders[0]) / "index.html").is_file():
         sys.exit("usage: bench/first_prompt.py PAGE_FOLDER [--check]")
+    cores = sorted(os.sched_getaffinity(0))[:CORES]
+    os.sched_setaffinity(0, cores)  # the browser and its driver start on these alone
+    print(f"on cores {', '.join(map(str, cores))}")
+    ratios = {}
     with tempfile.TemporaryDirectory(prefix="knight-route-floor-") as floor:
         make_floor(pathlib.Path(floor))
         servers = [served_page.serve(pathlib.Path(folder).resolve())
                    for folder in (folders[0], floor)]
         try:
-            page, bare = loads([url for _, url in servers])
+            for language, languages in LANGUAGES.items():
+                page, bare = loads([url for _, url in servers], languages)
+                medians = [statistics.median(times) for times in (page, bare)]
+                ratios[language] = medians[0] / medians[1]
+                for name, times, median in (("page", page, medians[0]),
+                                            ("floor", bare, medians[1])):
+                    print(f"{language}: first prompt of the {name} after navigation start, ms: " +
+                          ", ".join(f"{time:.0f}" for time in times) + f"; median {median:.0f}")
+                print(f"{language}: the page's median is {ratios[language]:.2f} times the "
+                      "floor's")
         finally:
             for server, _ in servers:
                 server.shutdown()
-    medians = [statistics.median(times) for times in (page, bare)]
-    ratio = medians[0] / medians[1]
-    for name, times, median in (("page", page, medians[0]), ("floor", bare, medians[1])):
-        print(f"first prompt of the {name} after navigation start, ms: " +
-              ", ".join(f"{time:.0f}" for time in times) + f"; median {median:.0f}")
-    print(f"the page's median is {ratio:.2f} times the floor's")
-    if check and ratio > LIMIT_RATIO:
-        sys.exit(f"bench: the page's first prompt is {ratio:.2f} times the floor's, more than "
-                 f"{LIMIT_RATIO}")
+    over = [f"{language} {ratio:.2f}" for language, ratio in ratios.items() if ratio > LIMIT_RATIO]
+    if check and over:
+        sys.exit(f"bench: the page's first prompt is more than {LIMIT_RATIO} times the floor's: "
+                 + ", ".join(over))
 
 
 if __name__ == "__main__":

@@ -113,8 +113,8 @@ def browser(profile, width=1200, height=1000, phone=False, languages=None):
     driver.set_script_timeout(BROWSER_LIMIT)
     mutant = os.environ.get("__STRYKER_ACTIVE_MUTANT__")
     if mutant:
-        # StrykerJS's mutant under test (web/mutation/mutation_test.sh): the page's instrumented scripts
-        # look for it here, where a browser has no environment.
+        # StrykerJS's mutant under test (web/mutation/mutation_test.sh): the page's instrumented
+        # scripts look for it here, where a browser has no environment.
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": f"globalThis.__stryker__ = {{ activeMutant: {json.dumps(mutant)} }};"})
     return driver
