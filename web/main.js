@@ -108,6 +108,11 @@ function setUpPage() {
     }
     drawn = run.printed;
     const read = readSearch(run.printed, run.handedOn);
+    if (read.status === "rejected" || read.status === "unreadable") {
+      // No search comes of this run: a link's step has nothing to wait for.
+      linkStep = null;
+      linkTries = null;
+    }
     if (read.status !== "table") {
       pane.show(read);
     } else if (linkStep === null) {
@@ -118,10 +123,14 @@ function setUpPage() {
   }
 
   // The link's step was shown as SHOWN, its last where the link asks for a later one, which the
-  // page says; null where it was not (while a question is open, whose answer it would show). A
-  // link is for showing the search: its keys step it at once, a clicker's too, and the learner's
-  // squares answer at once.
+  // page says; null where it was not: while a question is open, whose answer it would show, which
+  // the page says, or while no search is shown yet, whose table the step waits for. A link is for
+  // showing the search: its keys step it at once, a clicker's too, and the learner's squares
+  // answer at once.
   function linkStepShown(shown) {
+    if (shown === null && !pane.isAsking()) {
+      return;
+    }
     if (shown === null) {
       link.notWhileAsked();
       pane.redraw(); // the address back to the step shown
@@ -238,15 +247,24 @@ function setUpPage() {
 
   // A link pasted into the address of the same tab: one that names the squares of the search
   // shown shows its step in place; any other starts the program afresh and types its numbers.
-  window.addEventListener("hashchange", () => {
+  // One pasted before the search pane is made is followed once it is.
+  let pendingLink = null;
+  function followAddress() {
     const opened = link.opened();
     if (opened === null) {
       return;
     }
+    if (pane === null) {
+      pendingLink = opened;
+      return;
+    }
+    followLink(opened);
+  }
+  function followLink(opened) {
     if (opened.lang !== null && opened.lang !== chosenLanguage) {
       useLanguage(opened.lang);
     }
-    if (opened.numbers === null || pane?.isShowing(opened.numbers.map(Number))) {
+    if (opened.numbers === null || pane.isShowing(opened.numbers.map(Number))) {
       if (opened.numbers !== null && opened.predict && !pane.isPredicting()) {
         // Prediction mode turned on for the search shown: its questions from the link's step.
         presenting.set(opened.present);
@@ -263,7 +281,8 @@ function setUpPage() {
     startAfresh();
     follow(opened);
     toType = opened.numbers.slice();
-  });
+  }
+  window.addEventListener("hashchange", followAddress);
 
   window.knightRoute = {
     transcript() {
@@ -294,6 +313,10 @@ function setUpPage() {
     });
     another.disabled = false;
     showSearch();
+    if (pendingLink !== null) {
+      followLink(pendingLink);
+      pendingLink = null;
+    }
   });
 }
 

@@ -170,6 +170,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
     // Prediction mode: whether it is on, and turning it ON or off; on, with a search shown, it
     // asks from step FROM (by default the step shown).
     isPredicting: () => turn.isOn(),
+    // Whether a question is open, whose answer no step shown may give away.
+    isAsking: () => turn.asking() !== null,
     predict(on, from = null) {
       if (on !== turn.isOn()) {
         turn.set(on, from);

@@ -200,3 +200,41 @@ def test_link_followed_after_a_refused_one_clears_what_the_page_said(page):
     page.driver.execute_script("location.hash = '#knight=0,0&target=3,0&step=2'")
     page.wait_for(lambda: page.board.step() == "2", "the pasted link's step")
     assert page.link.said() == ["", 0]
+
+
+def test_views_pasted_after_a_refused_square_say_nothing_of_a_question(page):
+    page.load("#knight=4,0&target=0,0")
+    page.wait_for(lambda: page.terminal.transcript() == cases.expected("rejected"),
+                  "the program's rejection")
+    page.driver.execute_script("location.hash = '#present=1'")
+    page.wait_for(lambda: page.driver.find_element("id", "present").get_attribute(
+        "aria-pressed") == "true", "the presenting view")
+    assert page.link.said() == ["", 0]
+    assert page.board.step() == ""
+
+
+# Fields pasted into the address while the link's run still loads, the program waiting for the
+# link's first number, before the board exists: each is followed once it does, and the link's
+# step is shown once its table comes.
+WHILE_LOADING = [
+    pytest.param("#present=1", "present", id="the presenting view"),
+    pytest.param("#lang=cs", "lang", id="a language"),
+    pytest.param("#present=1&lang=cs", "both", id="both"),
+]
+
+
+@pytest.mark.parametrize(("fragment", "fields"), WHILE_LOADING)
+def test_views_pasted_while_a_links_run_loads_keep_its_step(page, before_page, fragment, fields):
+    before_page("document.addEventListener('DOMContentLoaded', () => new MutationObserver("
+                "(seen, watching) => { if (document.body.dataset.state === 'waiting') {"
+                " watching.disconnect(); location.hash = %r; } }).observe(document.body,"
+                " { attributes: true, attributeFilter: ['data-state'] }));" % fragment)
+    page.load("#knight=0,0&target=3,0&step=5")
+    page.wait_for(lambda: page.board.step() == "5" and page.terminal.state() == "waiting",
+                  "the link's step once its table came")
+    assert page.terminal.transcript() == cases.expected("route_0_0_to_3_0")
+    presenting = page.driver.find_element("id", "present").get_attribute("aria-pressed")
+    assert presenting == ("true" if fields in ("present", "both") else "false")
+    page.wait_for(lambda: page.words.language() == ("cs" if fields in ("lang", "both") else "en"),
+                  "the page's language")
+    assert page.link.said() == ["", 0]
