@@ -108,11 +108,6 @@ function setUpPage() {
     }
     drawn = run.printed;
     const read = readSearch(run.printed, run.handedOn);
-    if (read.status === "rejected" || read.status === "unreadable") {
-      // No search comes of this run: a link's step has nothing to wait for.
-      linkStep = null;
-      linkTries = null;
-    }
     if (read.status !== "table") {
       pane.show(read);
     } else if (linkStep === null) {
