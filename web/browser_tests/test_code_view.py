@@ -69,7 +69,8 @@ def seen_at_the_line(page):
     squares = page.board.squares()
     queue = page.board.queue()["queue"]
     return {"kind": kinds.get(lit[0], f"line {lit[0]}"), "line": lit[0],
-            "values": page.code.values(), "taken": squares["taken"], "tries": page.board.tries(),
+            "values": page.code.values(), "glosses": page.code.glosses(),
+            "taken": squares["taken"], "tries": page.board.tries(),
             "tree": sorted(page.board.lines()["tree"]),
             "counts": squares["shown"], "queue": queue, "queued": bool(queue),
             "step": int(page.board.step())}
@@ -99,6 +100,19 @@ def assert_values_as_the_board_shows(seen, where):
                 if kind not in ("slot", "nextX"):
                     want["nextY"] = str(y + dy)
     assert values == want, f"{where}: the values {values}, not {want}"
+    # Beside the count, the taken square and its count; beside the slot, its move, as the tries
+    # table writes it; nothing beside the others.
+    glosses = seen["glosses"]
+    for name, gloss in glosses.items():
+        if name == "distance" and want["distance"]:
+            (taken,) = seen["taken"]
+            assert "({} ; {})".format(*taken.split()) in gloss and \
+                re.search(rf"\b{int(want['distance']) - 1}\b", gloss), f"{where}: {gloss!r}"
+        elif name == "slot" and want["slot"] and int(want["slot"]) < 8:
+            dx, dy = cases.MOVES[int(want["slot"])]
+            assert f"{dx:+d} {dy:+d}" in gloss, f"{where}: the slot's gloss {gloss!r}"
+        else:
+            assert gloss == "", f"{where}: beside {name}, {gloss!r}"
 
 
 def assert_queue_and_counts_as_the_search_has_them(seen, where):

@@ -202,3 +202,15 @@ def test_words_in_another_language_are_out_of_sight_until_drawn_then_all_shown(
                       " [...document.querySelectorAll('[data-words]')].filter((element) =>"
                       " getComputedStyle(element).visibility === 'hidden').length]")
     assert now == [False, 0], f"once the board is made, pending and out of sight: {now}"
+
+
+@pytest.mark.parametrize("how", HOW)
+def test_in_czech_the_paces_seconds_have_a_decimal_comma(browser_at, how):
+    more, page = in_czech(browser_at, how)
+    page.load("#knight=0,0&target=3,3&step=0" + more)
+    page.wait_for(lambda: page.board.step() == "0", "the link's search")
+    paces = page.script("return Array.from(document.querySelectorAll('#play-pace option'),"
+                        " (option) => [option.value, option.textContent])")
+    assert len(paces) == 6
+    for value, text in paces:
+        assert text.split()[0] == value.replace(".", ","), (value, text)

@@ -174,6 +174,10 @@ def test_a_whole_search_answered_right_by_mouse_is_marked_right_each_time(page, 
         ask, step = asked(page)
         seen.append((ask, step))
         assert_nothing_given_away(page, search, ask, step)
+        # One pick answers "next"; the marks of the others wait for Answer.
+        enabled = [page.driver.find_element("id", name).is_enabled() for name in
+                   ("answer", "reveal")]
+        assert enabled == [ask != "next", True], f"{ask} at step {step}: answer, reveal {enabled}"
         right = right_answer(search, ask, step)
         give(page, ask, right)
         shown = answered(page, len(seen))
@@ -190,6 +194,18 @@ def test_a_whole_search_answered_right_by_mouse_is_marked_right_each_time(page, 
         sorted(to for _, to in page.board.lines()["moves"]) == names(search.walk()[1:])
     assert page.controls.enabled("first step") and page.turn.shown()["picking"] is None
     assert "Answered right: {0} of {0}".format(len(seen)) in page.turn.shown()["scoreText"]
+    assert page.turn.shown()["question"].startswith("Every step is shown"), page.turn.shown()
+
+
+def test_a_knight_on_its_target_leaves_nothing_to_predict_and_says_so(page):
+    (on_target,) = [search for search in SEARCHES if search.knight == search.target]
+    page.load(link(on_target))
+    page.wait_for(lambda: page.board.step() == "0" and page.terminal.state() == "waiting",
+                  "the search of one square")
+    shown = page.turn.shown()
+    assert shown["ask"] is None and shown["question"].startswith("Nothing to predict"), shown
+    assert page.driver.find_element("id", "answer").is_enabled() is False
+    assert page.driver.find_element("id", "reveal").is_enabled() is False
 
 
 @pytest.mark.parametrize("search", [TIE, LONGEST], ids=repr)
@@ -380,4 +396,41 @@ def test_another_exercise_asks_a_random_pair_in_prediction_mode(page):
         marks = {square["square"]: square["mark"] for square in page.board.squares()["squares"]
                  if square["mark"]}
         assert marks == {" ".join(knight): "knight", " ".join(target): "target"}
+        # Each exercise is scored afresh: one answer in, then the next exercise's 0 of 0.
+        assert page.turn.shown()["score"] == [0, 0], page.turn.shown()
+        page.board.click_square(*map(int, target))  # one pick answers "next", right or wrong
+        page.wait_for(lambda: page.turn.shown()["score"][1] == 1, "the answer counted")
     assert len(pairs) > 1, "four exercises, all of one pair"
+
+
+def test_play_stops_when_the_mode_opens_a_question(page):
+    page.open_at_step((0, 0, 3, 0), 0)
+    page.controls.pace("0.25")
+    page.controls.click("play")
+    page.wait_for(lambda: page.board.step() != "0", "play to step on")
+    page.controls.click("predict")
+    page.turn.wait_for_ask("next")
+    asked_at = page.board.place()
+    page.driver.execute_script("return new Promise((done) => setTimeout(done, 1000))")
+    assert page.board.place() == asked_at, "play went on past the open question"
+    assert page.turn.ask() == "next"
+    assert page.driver.find_element("id", "step-play").text.startswith("Play")
+
+
+def test_a_link_pasted_in_prediction_mode_asks_from_its_own_step(page):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.driver.execute_script("location.hash = '#knight=0,0&target=3,0&step=2&predict=1'")
+    page.turn.wait_for_ask("next", "the pasted link's first question")
+    assert page.board.step() == "2"
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=2&predict=1"
+
+
+@pytest.mark.parametrize("button", ["reveal", "predict"])
+def test_reveal_and_the_modes_button_keep_the_focus_where_it_was(page, button):
+    page.load(link(SEARCHES[3]))
+    page.turn.wait_for_ask("next")
+    page.controls.focus(button)
+    page.type(Keys.ENTER)
+    page.wait_for(lambda: page.turn.shown()["score"] == [0, 0] and (
+        page.turn.ask() != "next" or button == "predict"), f"{button} pressed")
+    assert page.focused() == button

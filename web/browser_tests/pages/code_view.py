@@ -20,6 +20,12 @@ return Object.fromEntries(Array.from(document.querySelectorAll('#variables [data
   (at) => [at.dataset.name, at.querySelector('dd').textContent]));
 """
 
+# What each value means, beside it, by the values' names.
+GLOSSES = """
+return Object.fromEntries(Array.from(document.querySelectorAll('#variables [data-name]'),
+  (at) => [at.dataset.name, at.querySelector('dd.gloss').textContent]));
+"""
+
 # The code's font, whether it scrolls sideways or up and down, and the lines that take more than one
 # row: wrapped, for want of width.
 FIT = """
@@ -52,6 +58,10 @@ class CodeView(Part):
 
     def values(self):
         return self.script(VALUES)
+
+    def glosses(self):
+        """What the page says beside each value, by the value's name."""
+        return self.script(GLOSSES)
 
     def tries(self):
         """How many of the take's tries the board shows, as its data attribute says it."""
