@@ -123,10 +123,10 @@ function setUpPage() {
   // showing the search: its keys step it at once, a clicker's too, and the learner's squares
   // answer at once.
   function linkStepShown(shown) {
-    if (shown === null && !pane.isAsking()) {
-      return;
-    }
     if (shown === null) {
+      if (!pane.isAsking()) {
+        return; // the step waits for the search's table
+      }
       link.notWhileAsked();
       pane.redraw(); // the address back to the step shown
     } else if (shown < linkStep) {
@@ -309,8 +309,9 @@ function setUpPage() {
     another.disabled = false;
     showSearch();
     if (pendingLink !== null) {
-      followLink(pendingLink);
+      const pasted = pendingLink;
       pendingLink = null;
+      followLink(pasted);
     }
   });
 }
@@ -318,7 +319,7 @@ function setUpPage() {
 // The language before anything is said: the link's, else the browser's. The page is written in
 // English (its words the catalogue's, as a test checks), so that English costs the first prompt
 // nothing; in another language the page's head keeps the HTML's words out of sight until they
-// are drawn, once the terminal shows the program's first prompt.
+// are drawn, once the terminal is open.
 const linked = readLink(location.hash);
 setLanguage(chooseLanguage(linked?.lang ?? null, navigator.languages ?? [navigator.language]));
 function showWords() {
