@@ -68,7 +68,7 @@ FLOOR_PAGE = """<!DOCTYPE html>
 <body><div id="terminal"></div></body>
 </html>
 """
-# The page's terminal, as screen.js makes it, writing the first prompt.
+# The page's terminal, as web/program/screen.js makes it, writing the first prompt.
 FLOOR_SCRIPT = """
 import { Terminal } from "@xterm/xterm";
 const terminal = new Terminal({ cols: 40, rows: 24, scrollback: 100, convertEol: true,

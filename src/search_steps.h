@@ -16,7 +16,7 @@
 // them. A square whose queue entry cannot be allocated is tried but never told as queued.
 //
 // The page's build reports each call as one line of text (step_report.cpp), which the page's
-// reader parses (web/search_steps.js):
+// reader parses (web/model/search_steps.js):
 //
 //   queued X Y                           (X, Y) joined the back of the queue
 //   taken X Y                            (X, Y) left its front
