@@ -79,8 +79,8 @@ terminal.write(%s);
 """ % json.dumps(FIRST_PROMPT)
 
 
-# Bundles the script on standard input as the page's build bundles the page (web/build/bundle.js), into
-# the file named, with xterm.js from web/node_modules.
+# Bundles the script on standard input as the page's build bundles the page
+# (web/build/bundle.js), into the file named, with xterm.js from web/node_modules.
 BUNDLE = """
 import { build } from "esbuild";
 const contents = await new Response(process.stdin).text();
