@@ -120,10 +120,7 @@ std::string searchWithAllocations(Position knight, Position target, int failAt, 
     clearDistances();
     const CaptureStdout capture;
     const WatchAllocations watch(failAt, failLaterToo);
-    {
-        const HangGuard guard(knight, target);
-        findRoute(knight.x, knight.y, target.x, target.y);
-    }
+    findRouteWithinLimit(knight, target);
     return capture.text();
 }
 

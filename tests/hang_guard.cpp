@@ -1,5 +1,7 @@
 #include "hang_guard.h"
 
+#include "route_search.h"
+
 // Windows has no alarm signal, though MinGW has <unistd.h>.
 #if __has_include(<unistd.h>) && !defined(_WIN32)
 #include <csignal>
@@ -24,7 +26,7 @@ extern "C" void knightRouteSearchHung(int /*signal*/) {
 
 namespace knight_route {
 
-HangGuard::HangGuard(Position knight, Position target) {
+void findRouteWithinLimit(Position knight, Position target) {
     const int length =
         std::snprintf(hungMessage, sizeof hungMessage,
                       "the search from (%d ; %d) to (%d ; %d) did not end within %u s\n", knight.x,
@@ -32,9 +34,7 @@ HangGuard::HangGuard(Position knight, Position target) {
     hungLength = length > 0 ? static_cast<std::size_t>(length) : 0;
     static_cast<void>(std::signal(SIGALRM, knightRouteSearchHung));
     alarm(HANG_LIMIT_SECONDS);
-}
-
-HangGuard::~HangGuard() {
+    findRoute(knight.x, knight.y, target.x, target.y);
     alarm(0);
 }
 
@@ -44,8 +44,9 @@ HangGuard::~HangGuard() {
 
 namespace knight_route {
 
-HangGuard::HangGuard(Position /*knight*/, Position /*target*/) {}
-HangGuard::~HangGuard() = default;
+void findRouteWithinLimit(Position knight, Position target) {
+    findRoute(knight.x, knight.y, target.x, target.y);
+}
 
 } // namespace knight_route
 

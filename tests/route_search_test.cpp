@@ -26,10 +26,7 @@ struct SearchOutcome {
 SearchOutcome search(Position knight, Position target) {
     clearDistances();
     const CaptureStdout capture;
-    {
-        const HangGuard guard(knight, target);
-        findRoute(knight.x, knight.y, target.x, target.y);
-    }
+    findRouteWithinLimit(knight, target);
     return {capture.text(), currentDistances()};
 }
 

@@ -72,10 +72,7 @@ std::vector<std::string> stepsOf(Position knight, Position target) {
     recorded.clear();
     clearDistances();
     const CaptureStdout route;
-    {
-        const HangGuard guard(knight, target);
-        findRoute(knight.x, knight.y, target.x, target.y);
-    }
+    findRouteWithinLimit(knight, target);
     return recorded;
 }
 
