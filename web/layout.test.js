@@ -11,7 +11,7 @@ const WEB = path.dirname(fileURLToPath(import.meta.url));
 const WIRING = ["main.js", "search_pane.js"];
 
 // The table's rows: a folder's name, then the names in the last column, each in backticks.
-export function importRules(readme) {
+function importRules(readme) {
   const rules = new Map();
   for (const [, folder, allowed] of readme.matchAll(/^\| `([a-z_]+\/)` \|.*\| ((?:`[^`]+` ?)+)\|$/gm)) {
     rules.set(folder, [...allowed.matchAll(/`([^`]+)`/g)].map(([, name]) => name));
@@ -20,7 +20,7 @@ export function importRules(readme) {
 }
 
 // Every import and re-export of a module's source, static or dynamic.
-export function importsOf(source) {
+function importsOf(source) {
   const found = [];
   const patterns = [/^\s*(?:import|export)\b[^;"']*?\bfrom\s*"([^"]+)"/gm, /^\s*import\s*"([^"]+)"/gm,
     /\bimport\(\s*"([^"]+)"\s*\)/g];
@@ -31,7 +31,7 @@ export function importsOf(source) {
 }
 
 // Why FILE (relative to web/) may not import NAME under RULES, or null where it may.
-export function refusal(rules, file, name) {
+function refusal(rules, file, name) {
   const folder = file.includes("/") ? `${file.slice(0, file.indexOf("/"))}/` : null;
   const isTest = file.endsWith(".test.js");
   if (folder === null) {
