@@ -6,7 +6,9 @@
 // while the program waits for a square's x, a square picked on the board is typed for it, its x
 // and its y. Znovu ends a running program where it stands and starts afresh, with the focus in
 // the terminal; another exercise does the same for a random pair of squares in prediction mode
-// (learner_turn.js), with the focus on the board's squares. The page's words are in the language
+// (learner_turn.js), of the level chosen, with the focus on the board's squares. While a question
+// is open, the terminal holds back the program's route and table, which would answer it. The
+// page's words are in the language
 // that a link asks for, else the browser's first that the page has, else English, set before
 // anything is drawn; #language changes it in place, and the address then keeps it.
 //
@@ -20,7 +22,7 @@ import { drawWords } from "./words/page_words.js";
 import { exercisePair } from "./learner/prediction.js";
 import { createPresenting } from "./lesson/presenting.js";
 import { readSearch } from "./model/printed_search.js";
-import { SQUARE_PROMPTS } from "./model/program_texts.js";
+import { PROMPTS, SQUARE_PROMPTS } from "./model/program_texts.js";
 import { startProgram } from "./program/program_run.js";
 import { createScreen } from "./program/screen.js";
 import { createSearchPane } from "./search_pane.js";
@@ -46,6 +48,15 @@ function inTurn(...steps) {
 
 const byId = (id) => document.getElementById(id);
 
+// The tab's session storage, or null where the browser gives the page none.
+function tabStorage() {
+  try {
+    return window.sessionStorage;
+  } catch {
+    return null;
+  }
+}
+
 function searchElements() {
   return {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
@@ -53,8 +64,8 @@ function searchElements() {
     tries: byId("tries").tBodies[0], stepControls: byId("step-controls"),
     pace: byId("play-pace"), picker: byId("square-picker"), code: byId("code"),
     variables: byId("variables"),
-    turn: Object.fromEntries(["predict", "turn", "question", "answer", "reveal", "verdict",
-      "score"].map((id) => [id, byId(id)])),
+    turn: { ...Object.fromEntries(["predict", "turn", "question", "answer", "reveal", "verdict",
+      "score"].map((id) => [id, byId(id)])), scoreReset: byId("score-reset") },
     buttons: Object.fromEntries(["step-first", "step-back", "step-play", "step-forward",
       "step-last", "line-back", "line-forward", "layer-back", "layer-forward"]
       .map((id) => [id, byId(id)])),
@@ -68,10 +79,13 @@ function setUpPage() {
   const compiled = compiledProgram();
   const another = byId("another");
   const language = byId("language");
+  const level = byId("level");
+  const held = byId("terminal-held");
   let chosenLanguage = linked?.lang ?? null; // once a link or #language chose
+  let chosenLevel = null; // once a link or #level chose
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
     said: byId("link-said"), views: () => ({ present: presenting.isOn(),
-      predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage }) });
+      predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage, level: chosenLevel }) });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
   const presenting = createPresenting(byId("present"), document.body, (on) => {
@@ -100,6 +114,18 @@ function setUpPage() {
         screen.fitFont(); // the window may have changed while the terminal was hidden
       }
     });
+
+  // In prediction mode the terminal holds back all that the program writes after its prompts
+  // (the route and the table, or the message on a square off the board) while a question is open
+  // or a search may still come, which would answer it; the note beside it says why.
+  function holdOutput() {
+    const predictingNow = pane?.isPredicting() ?? predicting;
+    const status = run === null ? null : readSearch(run.printed, run.handedOn).status;
+    const hold = predictingNow && (status === "pending" ||
+      (status === "table" && (pane === null || pane.isAsking())));
+    screen.holdBack(hold ? PROMPTS.join("").length : null);
+    held.hidden = !hold || run.printed.length <= PROMPTS.join("").length;
+  }
 
   // After every line handed on and everything written, the pane reads the run afresh.
   function showSearch() {
@@ -161,10 +187,14 @@ function setUpPage() {
 
   function start() {
     run = startProgram(compiled, {
-      write: (bytes) => screen.write(bytes),
+      write(bytes) {
+        holdOutput();
+        screen.writeOutput(bytes);
+      },
       changed() {
         awaitSquare(false);
         showSearch();
+        holdOutput();
       },
       waiting() {
         if (toType.length > 0) {
@@ -195,6 +225,9 @@ function setUpPage() {
   // The views, step and tries of a link followed, OPENED, for the search to come.
   function follow(opened) {
     presenting.set(opened.present);
+    if (opened.level !== null) {
+      useLevel(opened.level);
+    }
     if (pane === null) {
       predicting = opened.predict;
     } else {
@@ -209,7 +242,7 @@ function setUpPage() {
   // Another exercise, which prediction mode offers: a random pair of squares, never the knight on
   // its target, typed for a new run.
   another.addEventListener("click", () => {
-    const [knight, target] = exercisePair(Math.random);
+    const [knight, target] = exercisePair(Math.random, level.value);
     startAfresh();
     link.forget();
     linkStep = 0;
@@ -232,6 +265,15 @@ function setUpPage() {
   }
   language.value = languageInEffect();
   language.addEventListener("change", () => useLanguage(language.value));
+  // The level of the exercises to come, which the address then keeps.
+  function useLevel(chosen) {
+    chosenLevel = chosen;
+    level.value = chosen;
+    if (shownView !== null) {
+      link.draw(shownView);
+    }
+  }
+  level.addEventListener("change", () => useLevel(level.value));
 
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
   restart.addEventListener("click", () => {
@@ -263,7 +305,10 @@ function setUpPage() {
       if (opened.numbers !== null && opened.predict && !pane.isPredicting()) {
         // Prediction mode turned on for the search shown: its questions from the link's step.
         presenting.set(opened.present);
-        pane.predict(true, opened.step ?? 0);
+        if (opened.level !== null) {
+          useLevel(opened.level);
+        }
+        pane.predict(true, opened.step ?? 0, opened.tries);
         pane.focusControls();
         return;
       }
@@ -301,11 +346,15 @@ function setUpPage() {
     screen.focus();
   }, () => {
     showWords();
-    pane = createSearchPane(searchElements(), findRouteCode, code.isShown, predicting, (view) => {
-      shownView = view;
-      link.draw(view);
-      code.enable(view.search !== null);
-    });
+    pane = createSearchPane(searchElements(), findRouteCode, code.isShown, predicting,
+      tabStorage(), (view) => {
+        shownView = view;
+        link.draw(view);
+        code.enable(view.search !== null);
+        if (run !== null) {
+          holdOutput();
+        }
+      });
     another.disabled = false;
     showSearch();
     if (pendingLink !== null) {

@@ -28,12 +28,16 @@
 //   #tries tr[data-slot]     the tries of the square taken, in slot order, with data-outcome
 //   #code [data-line]        each line of findRoute; the lit ones aria-current="true"
 //   #variables [data-name]   each value that the program holds at the lit line
-//   #question[data-ask]      in prediction mode, the question open: next, reached or route;
+//   #question[data-ask]      in prediction mode, the question open: next, order or route;
 //                            #square-picker[data-picking="answer"] while it is, its cells
-//                            aria-selected where marked; data-mine="true" on each square that
-//                            the learner marked in a wrong answer, at the step it revealed
+//                            aria-selected where marked and data-order their place in the
+//                            order picked; data-mine on each square that the learner marked in
+//                            a wrong answer, or missed, at the step it revealed: right, wrong
+//                            or missed. While a question is open, a square's data-count is the
+//                            count drawn on it, none where none is, and the target has no
+//                            data-also-from
 //   #verdict[data-right]     whether the last answer was right, none where it was revealed
-//   #score                   data-right and data-asked: the answers right and given
+//   #score                   data-right and data-asked: the answers right and given in this tab
 import { createBoardDrawing } from "./board/board_drawing.js";
 import { drawHeatLegend } from "./board/board_svg.js";
 import { eventAfter } from "./model/code_steps.js";
@@ -54,9 +58,9 @@ const PICK = { knight: () => say("pickKnight"), target: () => say("pickTarget") 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
 // stepControls, pace, picker, code, variables, buttons by id and turn, the learner's turn's
 // (learner_turn.js); CODE is findRoute's code as the build read it; CODESHOWN() whether the code
-// is on the page; PREDICTING whether prediction mode is on from the start. SHOWN(view) is told
-// each view drawn.
-export function createSearchPane(elements, code, codeShown, predicting, shown) {
+// is on the page; PREDICTING whether prediction mode is on from the start; STORAGE, where the
+// tab keeps the learner's score. SHOWN(view) is told each view drawn.
+export function createSearchPane(elements, code, codeShown, predicting, storage, shown) {
   drawHeatLegend(elements.legend);
   const controls = createStepControls(elements.buttons, elements.pace, (place) => show(place));
   const parts = [
@@ -74,13 +78,14 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
   let view = emptyView(emptyWords());
   let picking = null; // the square awaited, while one is: { which, knight }
   const turn = createLearnerTurn(elements.turn, picker, { view: () => view,
-    show: (place) => show(place), focusControls: () => controls.focus() });
+    show: (place) => show(place), focusControls: () => controls.focus() }, storage);
   parts.push(turn);
 
   function draw() {
     for (const part of parts) {
       part.draw(view);
     }
+    picker.name(view);
     shown(view);
   }
 
@@ -132,8 +137,8 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
       search = read;
       events = searchEvents(search, code.at);
       const at = Math.min(search.steps.length - 1, step);
-      show(turn.isOn() ? turn.begin(search, events, at)
-        : { step: at, event: eventAfter(events[at], tries) });
+      const place = { step: at, event: eventAfter(events[at], tries) };
+      show(turn.isOn() ? turn.begin(search, events, place) : place);
       const { svg, stepControls } = elements;
       if (svg.getBoundingClientRect().top < 0 ||
           stepControls.getBoundingClientRect().bottom > window.innerHeight) {
@@ -168,13 +173,15 @@ export function createSearchPane(elements, code, codeShown, predicting, shown) {
       }
     },
     // Prediction mode: whether it is on, and turning it ON or off; on, with a search shown, it
-    // asks from step FROM (by default the step shown).
+    // asks from step STEP with its first TRIES tries (by default the place shown).
     isPredicting: () => turn.isOn(),
     // Whether a question is open, whose answer no step shown may give away.
     isAsking: () => turn.asking() !== null,
-    predict(on, from = null) {
+    predict(on, step = null, tries = null) {
       if (on !== turn.isOn()) {
-        turn.set(on, from);
+        const at = search === null || step === null ? null
+          : Math.min(search.steps.length - 1, step);
+        turn.set(on, at === null ? null : { step: at, event: eventAfter(events[at], tries) });
       }
     },
     // Draws the place shown afresh, as after the code view is shown or hidden or the language

@@ -15,10 +15,12 @@ import { BOARD_SIZE, onBoard, squareName } from "../model/squares.js";
 
 // An off-board stub ends in a cross of this half-width.
 const CROSS = 3;
+// The sign in the corner of each of the learner's marks.
+const MINE_SIGNS = { right: "\u2713", wrong: "\u2717", missed: "?" };
 const SQUARE_DATA = ["count", "reached", "mark", "taken", "alsoFrom", "next", "alsoIn", "mine"];
 
 function drawSquare(cell, look) {
-  const { group, rect, next, alsoIn, ring, count, letters, mine } = cell;
+  const { group, rect, next, alsoIn, ring, count, letters, mine, sign } = cell;
   for (const name of SQUARE_DATA) {
     delete group.dataset[name];
   }
@@ -31,6 +33,8 @@ function drawSquare(cell, look) {
   alsoIn.setAttribute("visibility", look.alsoIn ? "visible" : "hidden");
   ring.setAttribute("visibility", look.ring ? "visible" : "hidden");
   mine.setAttribute("visibility", look.mine ? "visible" : "hidden");
+  mine.setAttribute("class", `mine-mark ${look.mine || ""}`.trim());
+  sign.textContent = MINE_SIGNS[look.mine] ?? "";
 }
 
 // The SVG element SVG, drawn afresh for each view.

@@ -7,7 +7,7 @@ import { BOARD_SIZE } from "../model/squares.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 // The side of the corner that marks a square the learner marked.
-const MINE = 14;
+const MINE = 18;
 
 export function svgElement(name, attributes, parent) {
   const made = document.createElementNS(SVG, name);
@@ -52,11 +52,16 @@ function makeSquare(x, y, squares, marks) {
     group);
   const corner = box(x, y, 5);
   const letters = svgElement("text", { x: corner.x, y: corner.y + 10, class: "mark" }, marks);
-  // The learner's mark of a wrong answer: a corner of the square's top right.
+  // The learner's mark of a wrong answer, in the square's top right corner: a filled corner with
+  // a tick where it was right, with a cross where wrong, a dashed one with a question mark where
+  // a square was missed (its class and sign set as it is drawn), so that shape tells them apart.
   const right = corner.x + corner.width;
-  const mine = svgElement("path", { d: `M ${right - MINE} ${corner.y} L ${right} ${corner.y} ` +
-    `L ${right} ${corner.y + MINE} z`, class: "mine-mark" }, group);
-  return { group, rect, next, alsoIn, ring, count, letters, mine };
+  const mine = svgElement("g", { class: "mine-mark" }, group);
+  svgElement("path", { d: `M ${right - MINE} ${corner.y} L ${right} ${corner.y} ` +
+    `L ${right} ${corner.y + MINE} z` }, mine);
+  const sign = svgElement("text", { x: right - 4, y: corner.y + 7, "text-anchor": "middle",
+    class: "mine-sign" }, mine);
+  return { group, rect, next, alsoIn, ring, count, letters, mine, sign };
 }
 
 // Fills SVG with the board: { cells[x][y], tree, tries, route, badges }, the groups that each

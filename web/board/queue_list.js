@@ -1,5 +1,6 @@
 // The queue after the step shown, front first, each square with its count in the count's
-// colour, and a sentence on what left it and what joined it.
+// colour, and a sentence on what left it and what joined it; while the learner is asked which
+// square is taken next, only how many it holds.
 import { queueInWords } from "../words/board_words.js";
 import { HEAT } from "./colours.js";
 import { square, squareName } from "../model/squares.js";
@@ -14,6 +15,12 @@ export function createQueueList(list, caption) {
         return;
       }
       const { at, isLast } = view;
+      if (view.asking?.ask === "next") {
+        list.dataset.covered = "true";
+        caption.textContent = queueInWords(at, isLast, true);
+        return;
+      }
+      delete list.dataset.covered;
       const joined = new Set(at.joined.map(squareName));
       at.queue.forEach((queued, place) => {
         const count = at.counts[queued[0]][queued[1]];

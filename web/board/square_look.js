@@ -22,14 +22,21 @@ export function squareLook(view, x, y) {
   if (sameSquare(search.knight, here)) {
     marked.push("knight");
   }
+  // While the learner is asked, the markup holds nothing that the board does not draw: no final
+  // count of a square without one yet, and no other way into the target.
+  const asked = view.asking !== null;
   if (sameSquare(search.target, here)) {
     marked.push("target");
-    data.alsoFrom = alsoFrom(search).map(squareName).join(";");
+    if (!asked) {
+      data.alsoFrom = alsoFrom(search).map(squareName).join(";");
+    }
   }
   const value = at.counts[x][y];
   const isReached = value !== null;
   const final = search.counts[x][y];
-  data.count = String(final);
+  if (!asked || isReached) {
+    data.count = String(asked ? value : final);
+  }
   data.reached = String(isReached);
   if (marked.length > 0) {
     data.mark = marked.join(" ");
@@ -48,9 +55,10 @@ export function squareLook(view, x, y) {
   if (isAlsoIn) {
     data.alsoIn = "true";
   }
-  const isMine = view.marks.some((mark) => sameSquare(mark, here));
-  if (isMine) {
-    data.mine = "true";
+  // The learner's marks of a wrong answer, each right, wrong or missed.
+  const mine = view.marks.find((mark) => sameSquare(mark.square, here))?.mine ?? false;
+  if (mine) {
+    data.mine = mine;
   }
   const kind = isReached ? "reached" : isLast ? "unreached" : "waiting";
   return {
@@ -64,6 +72,6 @@ export function squareLook(view, x, y) {
     next: isNext,
     alsoIn: isAlsoIn,
     ring: marked.includes("target"),
-    mine: isMine,
+    mine,
   };
 }

@@ -31,8 +31,11 @@ describe("each square at each whole step, for every pair of squares", () => {
         const others = otherWaysIn(search);
         search.steps.forEach((step, number) => {
           const view = viewOf(search, events, wholeStep(events, number), false);
-          // The same step while a question is open, with the learner's marks of a wrong answer.
-          const marks = SQUARES.filter(([x, y]) => (x + 2 * y + number) % 3 === 0);
+          // The same step while a question is open, with the learner's marks of a wrong answer,
+          // each kind of mark on some squares.
+          const KINDS = ["right", "wrong", "missed"];
+          const marks = SQUARES.filter(([x, y]) => (x + 2 * y + number) % 4 !== 0)
+            .map((square, place) => ({ square, mine: KINDS[place % 3] }));
           const asked = viewOf(search, events, wholeStep(events, number), false, { ask: "next" },
             marks);
           const isLast = number === search.steps.length - 1;
@@ -61,13 +64,17 @@ describe("each square at each whole step, for every pair of squares", () => {
             assert.equal(look.data.alsoFrom, same(target, [x, y])
               ? others.map((other) => other.join(" ")).join(";") : undefined, where);
             assert.equal(look.mine, false, where);
-            // Asked, no square is the one taken next, and each marked square shows its mark.
-            const mine = marks.some((mark) => same(mark, [x, y]));
-            const { data: { next: askedNext, mine: askedMine, ...askedData }, ...askedLook } =
-              squareLook(asked, x, y);
-            const { data: { next: _next, ...data }, ...rest } = look;
-            assert.deepEqual([askedNext, askedMine, askedLook.next, askedLook.mine],
-              [undefined, mine ? "true" : undefined, false, mine], `${where}, asked`);
+            // Asked, no square is the one taken next, each marked square shows its kind of
+            // mark, and the markup holds no count that is not drawn and no other way in.
+            const mine = marks.find((mark) => same(mark.square, [x, y]))?.mine ?? false;
+            const { data: { next: askedNext, mine: askedMine, count: askedCount,
+              alsoFrom: askedAlsoFrom, ...askedData }, ...askedLook } = squareLook(asked, x, y);
+            const { data: { next: _next, count: _count, alsoFrom: _alsoFrom, ...data },
+              ...rest } = look;
+            assert.deepEqual([askedNext, askedMine || false, askedLook.next, askedLook.mine],
+              [undefined, mine, false, mine], `${where}, asked`);
+            assert.deepEqual([askedCount, askedAlsoFrom],
+              [now === null ? undefined : String(now), undefined], `${where}, asked`);
             assert.deepEqual([askedData, { ...askedLook, next: rest.next, mine: false }],
               [data, rest], `${where}, asked`);
           }

@@ -1,6 +1,7 @@
 // The step's words under the board, which a screen reader reads as they change: what the step
-// did, its layer, the route at the last step and the lit line while the code is shown; and the
-// note on why the route came in where it did. On the empty board, why it is empty.
+// did, its layer, the route at the last step and the lit line while the code is shown, with no
+// totals while a question is open; and the note on why the route came in where it did. On the
+// empty board, why it is empty.
 import { eventInWords, layerInWords, routeInWords, stepInWords, stopInWords,
   whyThisRoute } from "../words/board_words.js";
 
@@ -14,9 +15,10 @@ export function createStepText(text, note) {
         note.textContent = "";
         return;
       }
-      const words = [stepInWords(search, view.step, view.at)];
+      const asked = view.asking !== null;
+      const words = [stepInWords(search, view.step, view.at, asked)];
       if (view.layer >= 0) {
-        words.push(layerInWords(search, view.layer));
+        words.push(layerInWords(search, view.layer, asked));
       }
       if (view.isLast) {
         words.push(routeInWords(search));

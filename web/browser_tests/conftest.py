@@ -97,14 +97,25 @@ def desktop(browsers):
     return browsers.start()
 
 
+def forget_the_tabs_storage(driver, url):
+    """Empties the session storage that the page at URL keeps in DRIVER's tab, where the tab
+    shows a page of its origin (a test that left it elsewhere left nothing of its own there)."""
+    origin = "/".join(url.split("/")[:3])
+    if driver.current_url.startswith(origin + "/"):
+        driver.execute_script("sessionStorage.clear()")
+
+
 @pytest.fixture
 def page(desktop, url):
     """The page in the desktop's browser, which a test opens afresh; nothing of an earlier test's
-    page is left in it, nor what it let or refused the page, nor its history (which the browser
-    holds to 50 entries, so that an entry added would no longer show)."""
+    page is left in it, nor what it let or refused the page, nor what it kept in the tab's
+    session storage (the learner's score), nor its history (which the browser holds to 50
+    entries, so that an entry added would no longer show)."""
+    forget_the_tabs_storage(desktop, url)
     desktop.get("about:blank")
     desktop.execute_cdp_cmd("Page.resetNavigationHistory", {})
     yield pages.Page(desktop, url)
+    forget_the_tabs_storage(desktop, url)
     desktop.execute_cdp_cmd("Browser.resetPermissions", {})
 
 

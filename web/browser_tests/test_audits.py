@@ -55,15 +55,18 @@ def after_a_rejected_input(page):
 
 def with_a_question_open(page):
     page.load("#knight=0,0&target=3,3&predict=1")
-    page.turn.wait_for_ask("next")
-    page.board.click_square(0, 0)
-    page.turn.wait_for_ask("reached")
-    page.board.click_square(2, 1)  # a square marked, the verdict shown
+    page.turn.wait_for_ask("order")
+    page.board.click_square(1, 2)
+    page.turn.answer()
+    page.turn.wait_for_ask("next")  # the verdict shown, the learner's marks sorted
+    page.board.click_square(1, 2)
+    page.turn.wait_for_ask("order")
+    page.board.click_square(3, 3)  # a square picked
 
 
 def in_czech_with_a_question_open(page):
     page.load("#knight=0,0&target=3,3&predict=1&lang=cs")
-    page.turn.wait_for_ask("next")
+    page.turn.wait_for_ask("order")
 
 
 def presenting_with_the_code(page):

@@ -70,18 +70,19 @@ def test_in_czech_no_english_word_is_left_at_any_step_or_line(browser_at, how):
 def test_in_czech_the_learners_turn_leaves_no_english_word(browser_at):
     page = browser_at(1200, 1000, languages=["cs"])
     page.load("#knight=0,0&target=3,3&predict=1")
-    page.turn.wait_for_ask("next")
+    page.turn.wait_for_ask("order")
     assert not english_left(page), english_left(page)
-    page.board.click_square(1, 1)  # wrong: the queue holds the knight alone
-    page.turn.wait_for_ask("reached")
-    assert page.turn.shown()["verdict"].startswith("Ne: prohledávání vezme (0 ; 0)")
-    assert not english_left(page), english_left(page)
+    page.board.click_square(1, 2)  # the right squares in the wrong order
     page.board.click_square(2, 1)
-    page.board.click_square(1, 2)
     page.turn.answer()
     page.turn.wait_for_ask("next")
+    assert page.turn.shown()["verdict"].startswith("Ne: správná pole, ale v jiném pořadí")
+    assert page.board.queue()["queueTaken"] == "Ve frontě jsou 2 pole: které je na čele, " \
+        "řekněte vy."
+    assert not english_left(page), english_left(page)
+    page.board.click_square(2, 1)
+    page.turn.wait_for_ask("order")
     assert page.turn.shown()["verdict"].startswith("Správně")
-    page.turn.reveal()
     page.turn.reveal()
     page.turn.wait_for_ask("route")
     page.board.click_square(1, 2)  # as short, but not the program's way
@@ -114,7 +115,7 @@ def test_a_question_open_stays_open_in_the_other_language(page):
     page.load("#knight=0,0&target=3,0&step=2&predict=1")
     page.turn.wait_for_ask("next")
     page.board.click_square(*LONGEST.steps[2]["queue"][0])
-    page.turn.wait_for_ask("reached")
+    page.turn.wait_for_ask("order")
     before = page.turn.shown(), page.board.step()
     page.words.choose("cs")
     page.wait_for(lambda: page.turn.shown()["question"].startswith("Jste na řadě"),

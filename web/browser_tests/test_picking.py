@@ -62,9 +62,10 @@ def test_squares_picked_by_keyboard_are_typed_for_the_program(page, picks, expec
                                     ("Zadej x souradnici cile: ", None)):
         page.board.wait_for_picking()
         page.type(keys[:-1])
-        # A screen reader names the cell that has the focus by its x and its y.
+        # A screen reader names the cell that has the focus by its square, as the program
+        # writes it: the empty board shows nothing more on it.
         assert (page.focused(), page.board.focused_cell_name()) == (f"square {x} {y}",
-                                                                   f"x={x} y={y}")
+                                                                   f"({x} ; {y})")
         page.type(keys[-1])
         if prompt:
             page.terminal.wait_for_prompt(prompt)

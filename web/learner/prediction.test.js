@@ -8,14 +8,16 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { exercisePair, marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
-  takesOne } from "./prediction.js";
+import { exercisePair, firstFrom, marked, questionInWords, questionsOf, revealedInWords,
+  scoreInWords, sortedMarks, takesOne } from "./prediction.js";
+import { LEVELS, LEVEL_NAMES, pairsOf } from "../model/levels.js";
 import { readSearch } from "../model/printed_search.js";
 import { readSteps } from "../model/search_steps.js";
-import { searchEvents, viewOf } from "../model/step_view.js";
+import { eventAfter } from "../model/code_steps.js";
+import { searchEvents, viewOf, wholeStep } from "../model/step_view.js";
 import { findRouteInTheFile } from "../testing/find_route.js";
 import { runWithSteps, typedPair } from "../testing/programs.js";
-import { MOVES, SQUARES, searchFor, searched, trueDistances } from "../testing/search.js";
+import { MOVES, SQUARES, named, searchFor, searched, trueDistances } from "../testing/search.js";
 import { setLanguage } from "../words/words.js";
 
 const { at } = findRouteInTheFile();
@@ -39,16 +41,22 @@ function shape(search, events, questions) {
   });
 }
 
-// The questions that the tests' own search asks from KNIGHT to TARGET, in that shape.
+// The questions that the tests' own search asks from KNIGHT to TARGET, in that shape: the square
+// taken next where the queue holds two or more; the order of what a take adds at every take that
+// adds one, and at the first of a run that adds none; the route.
 function ownQuestions(knight, target) {
   const { steps } = searched(knight, target);
   const { route } = searchFor(knight, target);
   const last = steps.length - 1;
   const questions = [];
   for (let step = 0; step < last; step += 1) {
-    questions.push(["next", step, [step, "loop", undefined], [steps[step].queue[0]]]);
-    questions.push(["reached", step + 1, [step + 1, "slot", 0], steps[step + 1].tries
-      .filter((move) => move.outcome === "reached").map((move) => move.to)]);
+    if (steps[step].queue.length >= 2) {
+      questions.push(["next", step, [step, "loop", undefined], [steps[step].queue[0]]]);
+    }
+    const adds = steps[step + 1].joined;
+    if (adds.length > 0 || steps[step].joined.length > 0) {
+      questions.push(["order", step + 1, [step + 1, "slot", 0], adds]);
+    }
   }
   if (route.length > 1) {
     questions.push(["route", last, [last, "slot", 8], route.slice(1, -1)]);
@@ -84,20 +92,27 @@ describe("the questions of every pair of squares, on the program's steps", () =>
         const pair = `knight (${knight}), target (${target})`;
         const search = programSearch(knight, target);
         const events = searchEvents(search, at);
-        const questions = questionsOf(search, events, 0);
+        const questions = questionsOf(search, events);
         assert.deepEqual(shape(search, events, questions), ownQuestions(knight, target), pair);
         for (const question of questions) {
           const where = `${pair}, ${question.ask} at step ${question.step}`;
           const view = viewOf(search, events, question.place, false, question);
           // Asked before the step shows its answer: no try of the take, no route.
           assert.ok(!view.isLast, `${where}: the route is drawn`);
-          if (question.ask === "reached") {
+          if (question.ask === "order") {
             assert.equal(view.at.tries.length, 0, `${where}: tries drawn`);
             assert.ok(same(view.at.taken, search.steps[question.step].taken), where);
           }
           assert.equal(takesOne(question), question.ask === "next", where);
+          // Right as given; the route's squares in any order, the order's only in its own.
+          assert.equal(marked(search, question, question.right).right, true, where);
+          assert.deepEqual(sortedMarks(question, question.right).map(({ mine }) => mine),
+            question.right.map(() => "right"), where);
           const reversed = question.right.slice().reverse();
-          assert.deepEqual(marked(search, question, reversed).right, true, where);
+          assert.equal(marked(search, question, reversed).right,
+            question.ask !== "order" || question.right.length < 2, `${where}, reversed`);
+          // A link to the question's place opens it.
+          assert.equal(questions[firstFrom(questions, events, question.place)], question, where);
         }
       }
     });
@@ -110,42 +125,81 @@ describe("wrong answers of each kind, for every pair of squares", () => {
       for (const target of SQUARES) {
         const pair = `knight (${knight}), target (${target})`;
         const search = programSearch(knight, target);
-        const questions = questionsOf(search, searchEvents(search, at), 0);
+        const questions = questionsOf(search, searchEvents(search, at));
         const wrong = (question, answer, why) => {
           const { right, words } = marked(search, question, answer);
           const where = `${pair}, ${question.ask} at step ${question.step}, ${JSON.stringify(answer)}`;
           assert.equal(right, false, `${where}: marked right`);
           assert.match(words, why, where);
+          return words;
         };
+        const takenAt = (square, upTo) => search.steps.findIndex((step, number) => number > 0 &&
+          number <= upTo && same(step.taken, square));
         for (const question of questions) {
           const { step, right } = question;
+          const name = (at) => `\\(${at[0]} ; ${at[1]}\\)`;
           if (question.ask === "next") {
-            const { queue } = search.steps[step];
-            if (queue.length > 1) {
-              wrong(question, [queue[queue.length - 1]], /^Not so: .* waits behind it/);
+            const { queue, counts } = search.steps[step];
+            wrong(question, [queue[queue.length - 1]], /^Not so: .* waits behind it/);
+            for (const square of SQUARES) {
+              const taken = takenAt(square, step);
+              if (taken === step) {
+                wrong(question, [square], new RegExp(`${name(square)} is the square taken at ` +
+                  "this step: it has left the queue\\.$"));
+              } else if (taken > 0) {
+                wrong(question, [square], new RegExp(`${name(square)} was taken at step ` +
+                  `${taken} and has left the queue\\.$`));
+              } else if (counts[square[0]][square[1]] === null) {
+                wrong(question, [square], new RegExp(`${name(square)} has no count yet`));
+              }
             }
-            const outside = SQUARES.find((at) => !queue.some((queued) => same(queued, at)));
-            wrong(question, [outside], /is not in the queue\.$/);
-          } else if (question.ask === "reached") {
+          } else if (question.ask === "order") {
             const { taken } = search.steps[step];
             const before = search.steps[step - 1].counts;
             right.forEach((missed, place) => {
-              wrong(question, right.filter((_, other) => other !== place), /was missed\./);
+              wrong(question, right.filter((_, other) => other !== place),
+                new RegExp(`${name(missed)}, a move away with no count yet, was missed\\.`));
             });
             for (const already of SQUARES.filter((at) => isMove(taken, at) &&
                 before[at[0]][at[1]] !== null)) {
-              wrong(question, [...right, already], new RegExp(
-                `\\(${already[0]} ; ${already[1]}\\) was reached already, with count ` +
-                `${before[already[0]][already[1]]}`));
+              const count = before[already[0]][already[1]];
+              const was = takenAt(already, step - 1);
+              wrong(question, [...right, already], new RegExp(was > 0
+                ? `${name(already)} was taken already, at step ${was}, with count ${count}`
+                : `${name(already)} was reached already, with count ${count}, and waits in`));
             }
-            const far = SQUARES.find((at) => !isMove(taken, at));
-            wrong(question, [...right, far], /is not a knight's move from/);
+            wrong(question, [taken, ...right], new RegExp(`${name(taken)} is the square taken ` +
+              "itself"));
+            const far = SQUARES.find((at) => !isMove(taken, at) && !same(at, taken));
+            wrong(question, [...right, far], new RegExp(`${name(far)} is not a knight's move ` +
+              `from ${name(taken)}`));
+            if (right.length > 1) {
+              // Every other order of the right squares: the order told apart, the first move
+              // named by its slot.
+              const first = search.steps[step].tries.find((move) => same(move.to, right[0]));
+              for (let shift = 1; shift < right.length; shift += 1) {
+                const turned = [...right.slice(shift), ...right.slice(0, shift)];
+                const words = wrong(question, turned, /^Not so: the right squares, in another/);
+                assert.ok(words.includes(`(slot ${first.slot}) to ${named(right[0])} first`),
+                  words);
+              }
+            }
           } else {
             const others = shortestWays(knight, target).filter((way) => !sameSet(way, right));
             for (const other of others) {
               wrong(question, other, /^Not so: as short, but not the program's way/);
             }
-            wrong(question, [...right, knight], /^Not so: (?!as short)/);
+            wrong(question, [...right, knight], new RegExp(`${name(knight)} is an end of the ` +
+              "route"));
+            wrong(question, [target, ...right], new RegExp(`${name(target)} is an end of the ` +
+              "route"));
+            // A square off the way, in place of the route's last but one: the way breaks there
+            // or at the target.
+            if (right.length > 0) {
+              const off = SQUARES.find((at) => !right.some((on) => same(on, at)) &&
+                !same(at, knight) && !same(at, target) && !isMove(right.at(-2) ?? knight, at));
+              wrong(question, [...right.slice(0, -1), off], /Your way breaks at /);
+            }
           }
         }
       }
@@ -154,86 +208,137 @@ describe("wrong answers of each kind, for every pair of squares", () => {
 });
 
 describe("the questions' words", () => {
-  // From (0 ; 0) to (3 ; 3): step 0 has the knight alone, step 1 takes it and reaches (2 ; 1)
-  // and (1 ; 2), step 2 takes (2 ; 1) and reaches (3 ; 3), the target, among others.
+  // From (0 ; 0) to (3 ; 3): step 1 takes the knight and adds (2 ; 1) and (1 ; 2), step 2 takes
+  // (2 ; 1) and adds (3 ; 3), the target, (1 ; 3) and (0 ; 2). Step 0, the knight alone in the
+  // queue, asks nothing.
   const search = programSearch([0, 0], [3, 3]);
-  const questions = questionsOf(search, searchEvents(search, at), 0);
+  const questions = questionsOf(search, searchEvents(search, at));
   test("each question asks for its answer and says how to give it", () => {
+    const order = (taken) => `Your turn: the search has taken ${taken}. Which squares does ` +
+      "this take add to the queue, and in which order? Pick them one by one, then press " +
+      "Answer; a second pick takes a square back, and none picked means none.";
     assert.deepEqual(questions.map((question) => questionInWords(search, question)), [
+      order("(0 ; 0)"),
       "Your turn: which square does the search take next? Pick it on the board.",
-      "Your turn: the search has taken (0 ; 0). Which squares does this take reach now? Mark " +
-        "them on the board, then press Answer; none marked means none.",
-      "Your turn: which square does the search take next? Pick it on the board.",
-      "Your turn: the search has taken (2 ; 1). Which squares does this take reach now? Mark " +
-        "them on the board, then press Answer; none marked means none.",
+      order("(2 ; 1)"),
       "Your turn: the target (3 ; 3) has its count. Which squares does the route pass between " +
         "the knight and the target? Mark them on the board, then press Answer; none marked " +
         "means that the knight reaches the target in one move.",
     ]);
   });
-  // Each: the question's place, an answer, and the verdict's words.
+  const front = "Not so: the search takes (2 ; 1), the queue's front.";
+  const first = "this take adds (2 ; 1) and (1 ; 2) to the queue, in this order";
+  const second = "this take adds (3 ; 3), (1 ; 3) and (0 ; 2) to the queue, in this order";
+  const route = "Not so: the route passes (2 ; 1). The route follows each square's predecessor " +
+    "back from the target.";
+  // Each: the question's place, an answer, the verdict's words and the marks sorted.
   const cases = [
-    [2, [[2, 1]], "Right: the search takes (2 ; 1), the queue's front."],
-    [2, [[1, 2]], "Not so: the search takes (2 ; 1), the queue's front. (1 ; 2) waits behind " +
-      "it: the queue gives its squares in the order they joined it."],
-    [1, [[1, 2], [2, 1]], "Right: this take reaches (2 ; 1) and (1 ; 2) now."],
-    [1, [[2, 1], [2, 2]], "Not so: this take reaches (2 ; 1) and (1 ; 2) now. (1 ; 2), a move " +
-      "away with no count yet, was missed. (2 ; 2) is not a knight's move from (0 ; 0)."],
-    [3, [[2, 1], [0, 0]], "Not so: this take reaches (3 ; 3), (1 ; 3) and (0 ; 2) now. " +
-      "(3 ; 3), (1 ; 3) and (0 ; 2), a move away with no count yet, were missed. (2 ; 1) is " +
-      "not a knight's move from (2 ; 1). (0 ; 0) was reached already, with count 0, and keeps " +
-      "it."],
-    [4, [[2, 1]], "Right: the route passes (2 ; 1)."],
-    [4, [[1, 2]], "Not so: as short, but not the program's way: the route passes (2 ; 1). Each " +
+    [1, [[2, 1]], "Right: the search takes (2 ; 1), the queue's front.", ["2 1 right"]],
+    [1, [[1, 2]], `${front} (1 ; 2) waits behind it: the queue gives its squares in the order ` +
+      "they joined it.", ["1 2 wrong", "2 1 missed"]],
+    [1, [[0, 0]], `${front} (0 ; 0) is the square taken at this step: it has left the queue.`,
+      ["0 0 wrong", "2 1 missed"]],
+    [1, [[3, 3]], `${front} (3 ; 3) has no count yet: no take has reached it, so it is not in ` +
+      "the queue.", ["3 3 wrong", "2 1 missed"]],
+    [0, [[2, 1], [1, 2]], `Right: ${first}.`, ["2 1 right", "1 2 right"]],
+    [0, [[1, 2], [2, 1]], `Not so: the right squares, in another order: ${first}. The search ` +
+      "tries the moves of (0 ; 0) in slot order, and of these it tried +2 +1 (slot 0) to " +
+      "(2 ; 1) first; the queue keeps the order in which they joined it.",
+    ["1 2 wrong", "2 1 wrong"]],
+    [0, [[2, 1], [2, 2]], `Not so: ${first}. (1 ; 2), a move away with no count yet, was ` +
+      "missed. (2 ; 2) is not a knight's move from (0 ; 0).",
+    ["2 1 right", "2 2 wrong", "1 2 missed"]],
+    [0, [], `Not so: ${first}. (2 ; 1) and (1 ; 2), a move away with no count yet, were ` +
+      "missed.", ["2 1 missed", "1 2 missed"]],
+    [2, [[3, 3], [1, 3], [0, 2]], `Right: ${second}.`, ["3 3 right", "1 3 right", "0 2 right"]],
+    [2, [[2, 1], [0, 0]], `Not so: ${second}. (3 ; 3), (1 ; 3) and (0 ; 2), a move away with ` +
+      "no count yet, were missed. (2 ; 1) is the square taken itself: its moves lead away from " +
+      "it. (0 ; 0) was taken already, at step 1, with count 0, and keeps it.",
+    ["2 1 wrong", "0 0 wrong", "3 3 missed", "1 3 missed", "0 2 missed"]],
+    [2, [[3, 3], [1, 3], [1, 2]], `Not so: ${second}. (0 ; 2), a move away with no count yet, ` +
+      "was missed. (1 ; 2) is not a knight's move from (2 ; 1).",
+    ["3 3 right", "1 3 right", "1 2 wrong", "0 2 missed"]],
+    [3, [[2, 1]], "Right: the route passes (2 ; 1).", ["2 1 right"]],
+    [3, [[1, 2]], "Not so: as short, but not the program's way: the route passes (2 ; 1). Each " +
       "square keeps the predecessor that first reached it, in the queue's order, and the route " +
-      "follows those back from the target."],
-    [4, [], "Not so: the route passes (2 ; 1). The route follows each square's predecessor " +
-      "back from the target."],
+      "follows those back from the target.", ["1 2 wrong", "2 1 missed"]],
+    [3, [], `${route} Your way breaks at the target: (3 ; 3) is not a knight's move from ` +
+      "(0 ; 0).", ["2 1 missed"]],
+    [3, [[0, 2]], `${route} Your way breaks at (0 ; 2): it is not a knight's move from (0 ; 0).`,
+      ["0 2 wrong", "2 1 missed"]],
+    [3, [[2, 1], [3, 3]], `${route} (3 ; 3) is an end of the route, not a square between.`,
+      ["2 1 right", "3 3 wrong"]],
   ];
-  for (const [place, answer, words] of cases) {
+  for (const [place, answer, words, marks] of cases) {
     test(`${questions[place].ask} answered ${JSON.stringify(answer)}`, () => {
       assert.deepEqual(marked(search, questions[place], answer),
         { right: words.startsWith("Right"), words });
+      assert.deepEqual(sortedMarks(questions[place], answer).map(({ square, mine }) =>
+        `${square.join(" ")} ${mine}`), marks);
     });
   }
   test("a step shown without an answer names its answer, and the score counts", () => {
     assert.deepEqual(questions.map(revealedInWords), [
-      "Shown without an answer, not scored: the square taken (0 ; 0).",
-      "Shown without an answer, not scored: the squares reached (2 ; 1) and (1 ; 2).",
-      "Shown without an answer, not scored: the square taken (2 ; 1).",
-      "Shown without an answer, not scored: the squares reached (3 ; 3), (1 ; 3) and (0 ; 2).",
-      "Shown without an answer, not scored: the route's squares (2 ; 1).",
+      `Shown without an answer, not scored: ${first}.`,
+      "Shown without an answer, not scored: the search takes (2 ; 1).",
+      `Shown without an answer, not scored: ${second}.`,
+      "Shown without an answer, not scored: the route passes (2 ; 1).",
     ]);
     assert.equal(scoreInWords({ right: 2, asked: 3 }), "Answered right: 2 of 3.");
   });
-  test("a move straight to the target passes no square", () => {
+  test("a move straight to the target passes no square, answered or shown", () => {
     const one = programSearch([0, 0], [1, 2]);
-    const route = questionsOf(one, searchEvents(one, at), 0).at(-1);
-    assert.deepEqual(marked(one, route, []), { right: true, words: "Right: the knight " +
+    const question = questionsOf(one, searchEvents(one, at)).at(-1);
+    assert.deepEqual(marked(one, question, []), { right: true, words: "Right: the knight " +
       "reaches the target in one move, passing no square." });
-    assert.equal(marked(one, route, [[2, 1]]).right, false);
+    assert.equal(marked(one, question, [[2, 1]]).right, false);
+    assert.equal(revealedInWords(question), "Shown without an answer, not scored: the knight " +
+      "reaches the target in one move, passing no square.");
+  });
+  test("a take that adds nothing, answered and shown", () => {
+    // From (0 ; 0) to (3 ; 0), take 7 adds no square, the first of its run.
+    const long = programSearch([0, 0], [3, 0]);
+    const question = questionsOf(long, searchEvents(long, at)).find(({ ask, right }) =>
+      ask === "order" && right.length === 0);
+    assert.deepEqual(marked(long, question, []), { right: true,
+      words: "Right: this take adds no square to the queue." });
+    assert.equal(revealedInWords(question), "Shown without an answer, not scored: this take " +
+      "adds no square to the queue.");
   });
 });
 
-describe("the questions from a step on", () => {
+describe("where the questions start", () => {
   const search = programSearch([0, 0], [3, 0]);
   const events = searchEvents(search, at);
+  const questions = questionsOf(search, events);
   const last = search.steps.length - 1;
-  test("from a step, its questions and the later ones; from the last, the route alone", () => {
-    const all = questionsOf(search, events, 0);
-    assert.deepEqual(questionsOf(search, events, 5), all.slice(10));
-    assert.deepEqual(questionsOf(search, events, last).map(({ ask }) => ask), ["route"]);
-    assert.deepEqual(questionsOf(search, events, last + 7).map(({ ask }) => ask), ["route"]);
+  test("from a step whole, the first question after it; from within a take, its order", () => {
+    for (let step = 0; step <= last + 3; step += 1) {
+      const whole = wholeStep(events, step);
+      const after = questions.find((question) => question.step > whole.step ||
+        (question.step === whole.step && question.ask !== "order"));
+      assert.equal(questions[firstFrom(questions, events, whole)], after, `step ${step} whole`);
+    }
+    for (let step = 1; step <= last; step += 1) {
+      const within = { step, event: eventAfter(events[step], 3) };
+      const order = questions.find((question) => question.step === step &&
+        question.ask === "order");
+      const after = questions.find((question) => question.step >= step);
+      assert.equal(questions[firstFrom(questions, events, within)], order ?? after,
+        `step ${step}, 3 tries`);
+    }
   });
-  test("the knight on its target: nothing to ask", () => {
+  test("from the last step, the route; the knight on its target asks nothing", () => {
+    assert.equal(questions[firstFrom(questions, events, wholeStep(events, last))].ask, "route");
     const here = programSearch([2, 2], [2, 2]);
-    assert.deepEqual(questionsOf(here, searchEvents(here, at), 0), []);
+    assert.deepEqual(questionsOf(here, searchEvents(here, at)), []);
   });
 });
 
 describe("a search whose slots are in another order", () => {
-  // Slots 0 and 1 swapped: the queue's order changes, and with it the squares taken next and
-  // the route. The right answers are the search's own, not those of the program's order.
+  // Slots 0 and 1 swapped: the queue's order changes, and with it the squares taken next, the
+  // order of what each take adds and the route. The right answers are the search's own, not
+  // those of the program's order.
   const swapped = [MOVES[1], MOVES[0], ...MOVES.slice(2)];
   test("its questions' right answers are its own steps'", () => {
     let differs = 0;
@@ -241,43 +346,51 @@ describe("a search whose slots are in another order", () => {
       for (const target of SQUARES) {
         const search = searchFor(knight, target, swapped);
         const events = searchEvents(search, at);
-        const questions = questionsOf(search, events, 0);
+        const questions = questionsOf(search, events);
         const { steps } = search;
         questions.filter(({ ask }) => ask === "next").forEach(({ step, right }) => {
           assert.deepEqual(right, [steps[step + 1].taken]);
         });
+        questions.filter(({ ask }) => ask === "order").forEach(({ step, right }) => {
+          assert.deepEqual(right, steps[step].joined);
+        });
         assert.deepEqual(questions.at(-1)?.right ?? [], search.route.slice(1, -1));
         const usual = searchFor(knight, target);
-        const program = questionsOf(usual, searchEvents(usual, at), 0);
+        const program = questionsOf(usual, searchEvents(usual, at));
         differs += questions.some((question, place) =>
-          !sameSet(question.right, program[place]?.right ?? [])) ? 1 : 0;
+          JSON.stringify(question.right) !== JSON.stringify(program[place]?.right)) ? 1 : 0;
       }
     }
     assert.ok(differs > 0, "no pair has other right answers with the slots swapped");
   });
 });
 
-describe("another exercise's squares", () => {
-  test("every pair of two squares, each once over an even spread, and never one square", () => {
-    const pairs = new Map();
-    for (let first = 0; first < 16; first += 1) {
-      for (let second = 0; second < 15; second += 1) {
-        const drawn = [(first + 0.5) / 16, (second + 0.5) / 15];
-        const [knight, target] = exercisePair(() => drawn.shift());
-        assert.ok(!same(knight, target), `${knight} twice`);
-        assert.ok([...knight, ...target].every((at) => Number.isInteger(at) && at >= 0 && at < 4),
-          `${knight} to ${target}`);
-        const key = `${knight} to ${target}`;
-        pairs.set(key, (pairs.get(key) ?? 0) + 1);
+describe("the exercises' levels", () => {
+  test("every pair of two squares in one level, by its route's length", () => {
+    const seen = new Set();
+    const sizes = {};
+    for (const level of LEVEL_NAMES) {
+      const [fewest, most] = LEVELS[level];
+      sizes[level] = pairsOf(level).length;
+      for (const [knight, target] of pairsOf(level)) {
+        const moves = searchFor(knight, target).route.length - 1;
+        assert.ok(moves >= fewest && moves <= most, `${knight} to ${target}: ${moves} moves`);
+        seen.add(`${knight} to ${target}`);
       }
     }
-    assert.equal(pairs.size, 16 * 15);
+    assert.deepEqual(sizes, { short: 136, middle: 72, long: 32 });
+    assert.equal(seen.size, 16 * 15);
   });
-  test("the edges of the random numbers stay on the board", () => {
-    for (const edge of [[0, 0], [0.9999999, 0.9999999], [0, 0.9999999], [0.9999999, 0]]) {
-      const [knight, target] = exercisePair(() => edge.shift());
-      assert.ok(!same(knight, target) && [...knight, ...target].every((at) => at >= 0 && at < 4),
-        `${knight} to ${target}`);
+  test("another exercise draws each pair of its level as likely, and stays in it", () => {
+    for (const level of LEVEL_NAMES) {
+      const pairs = pairsOf(level);
+      const drawn = new Set(pairs.map((_, place) => JSON.stringify(exercisePair(() =>
+        (place + 0.5) / pairs.length, level))));
+      assert.equal(drawn.size, pairs.length, level);
+      for (const edge of [0, 0.9999999]) {
+        const [knight, target] = exercisePair(() => edge, level);
+        assert.ok(pairs.some(([k, t]) => same(k, knight) && same(t, target)), `${level} ${edge}`);
+      }
     }
   });
 });
@@ -286,12 +399,16 @@ describe("the questions and verdicts in Czech", () => {
   before(() => setLanguage("cs"));
   after(() => setLanguage("en"));
   const search = programSearch([0, 0], [3, 3]);
-  const questions = questionsOf(search, searchEvents(search, at), 0);
+  const questions = questionsOf(search, searchEvents(search, at));
   test("each kind of question", () => {
-    assert.deepEqual([0, 1, 4].map((place) => questionInWords(search, questions[place])), [
+    assert.deepEqual(questions.map((question) => questionInWords(search, question)), [
+      "Jste na řadě: prohledávání vzalo (0 ; 0). Která pole toto vzetí přidá do fronty a v " +
+        "jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
+        "vezme zpět, nic nevybraného znamená žádné.",
       "Jste na řadě: které pole prohledávání vezme jako další? Vyberte ho na šachovnici.",
-      "Jste na řadě: prohledávání vzalo (0 ; 0). Kterých polí toto vzetí teď dosáhne? Označte " +
-        "je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená žádné.",
+      "Jste na řadě: prohledávání vzalo (2 ; 1). Která pole toto vzetí přidá do fronty a v " +
+        "jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
+        "vezme zpět, nic nevybraného znamená žádné.",
       "Jste na řadě: cíl (3 ; 3) má svůj počet tahů. Přes která pole vede cesta mezi koněm a " +
         "cílem? Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená, že kůň " +
         "dojde do cíle jedním tahem.",
@@ -299,15 +416,19 @@ describe("the questions and verdicts in Czech", () => {
   });
   // Each: the question's place, an answer, and the verdict's words.
   const cases = [
-    [2, [[1, 2]], "Ne: prohledávání vezme (2 ; 1), čelo fronty. (1 ; 2) čeká za ním: fronta " +
+    [1, [[1, 2]], "Ne: prohledávání vezme (2 ; 1), čelo fronty. (1 ; 2) čeká za ním: fronta " +
       "vydává pole v pořadí, v jakém do ní vstoupila."],
-    [3, [[3, 3], [0, 0]], "Ne: toto vzetí teď dosáhne (3 ; 3), (1 ; 3) a (0 ; 2). Chybí " +
-      "(1 ; 3) a (0 ; 2), jeden tah odtud a ještě bez počtu tahů. (0 ; 0) bylo dosaženo už " +
-      "dřív, s počtem tahů 0, a ten si ponechá."],
-    [4, [[1, 2]], "Ne: stejně krátká, ale není to cesta programu: cesta vede přes (2 ; 1). " +
+    [0, [[1, 2], [2, 1]], "Ne: správná pole, ale v jiném pořadí: toto vzetí přidá do fronty " +
+      "(2 ; 1) a (1 ; 2), v tomto pořadí. Prohledávání zkouší tahy pole (0 ; 0) v pořadí slotů " +
+      "a z těchto zkusilo první +2 +1 (slot 0) na (2 ; 1); fronta drží pořadí, v jakém do ní " +
+      "pole vstoupila."],
+    [2, [[3, 3], [0, 0]], "Ne: toto vzetí přidá do fronty (3 ; 3), (1 ; 3) a (0 ; 2), v tomto " +
+      "pořadí. Chybí (1 ; 3) a (0 ; 2), jeden tah odtud a ještě bez počtu tahů. (0 ; 0) už " +
+      "bylo vzato, v kroku 1, s počtem tahů 0, a ten si ponechá."],
+    [3, [[1, 2]], "Ne: stejně krátká, ale není to cesta programu: cesta vede přes (2 ; 1). " +
       "Každé pole si ponechá předchůdce, který ho dosáhl první, v pořadí fronty, a cesta jde " +
       "po nich zpět od cíle."],
-    [4, [[2, 1]], "Správně: cesta vede přes (2 ; 1)."],
+    [3, [[2, 1]], "Správně: cesta vede přes (2 ; 1)."],
   ];
   for (const [place, answer, words] of cases) {
     test(`${questions[place].ask} answered ${JSON.stringify(answer)}`, () => {
@@ -315,8 +436,8 @@ describe("the questions and verdicts in Czech", () => {
     });
   }
   test("a step revealed, and the score", () => {
-    assert.equal(revealedInWords(questions[1]), "Ukázáno bez odpovědi, nepočítá se: dosažená " +
-      "pole (2 ; 1) a (1 ; 2).");
+    assert.equal(revealedInWords(questions[0]), "Ukázáno bez odpovědi, nepočítá se: toto " +
+      "vzetí přidá do fronty (2 ; 1) a (1 ; 2), v tomto pořadí.");
     assert.equal(scoreInWords({ right: 2, asked: 5 }), "Správně zodpovězeno: 2 z 5.");
   });
 });

@@ -1,17 +1,20 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
 // the step's first M tries, &present=1 for the presenting view, &predict=1 for prediction mode and
-// &lang=cs or &lang=en for the page's language (each of which a link may give alone):
+// &lang=cs or &lang=en for the page's language, &level=short, middle or long for the exercises
+// level (each of which a link may give alone); in prediction mode the step and tries name the
+// question open, since each kind is asked at a place of its own:
 // its four numbers are typed for the program as a user types them, and the step is shown once
 // the table is printed (the last, saying so, where the search has fewer); the address then
 // follows the step and the view shown, without an entry in the browser's history for each. A
 // link pasted into the address later is followed as well. A link of another form is refused,
 // saying why, and the dialogue is the user's. The link is outside input: only four whole numbers
 // of at most three characters each, a step of at most three digits, a try from 0 to 8,
-// present=1, predict=1 and a language the page has are ever taken from it.
+// present=1, predict=1, a language the page has and a level are ever taken from it.
 import { sayIn } from "../words/page_words.js";
 import { LANGUAGES } from "../words/words.js";
+import { LEVEL_NAMES } from "../model/levels.js";
 
-const FIELDS = ["knight", "target", "step", "try", "present", "predict", "lang"];
+const FIELDS = ["knight", "target", "step", "try", "present", "predict", "lang", "level"];
 const VIEWS = ["present", "predict"];
 const NUMBER = /^[+-]?[0-9]+$/;
 
@@ -41,8 +44,10 @@ export function readLink(fragment) {
   const tries = fields.getAll("try");
   const views = VIEWS.map((name) => fields.getAll(name));
   const lang = fields.getAll("lang");
+  const level = fields.getAll("level");
   if (!names.every((name) => FIELDS.includes(name)) || (search && squares.includes(null)) ||
       lang.length > 1 || !lang.every((chosen) => LANGUAGES.includes(chosen)) ||
+      level.length > 1 || !level.every((chosen) => LEVEL_NAMES.includes(chosen)) ||
       steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
       tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
       !views.every((on) => on.length <= 1 && on.every((value) => value === "1"))) {
@@ -51,15 +56,15 @@ export function readLink(fragment) {
   return { numbers: search ? squares.flat() : null,
     step: steps.length === 1 ? Number(steps[0]) : null,
     tries: tries.length === 1 ? Number(tries[0]) : null, present: views[0].length === 1,
-    predict: views[1].length === 1, lang: lang[0] ?? null };
+    predict: views[1].length === 1, lang: lang[0] ?? null, level: level[0] ?? null };
 }
 
 // The link to STEP of SEARCH, with its first TRIES tries where that is not null, in the views
-// that VIEWS turns on ({ present, predict }) and its language (lang, where one was chosen);
-// without a search, to those alone, or to nothing ("").
+// that VIEWS turns on ({ present, predict }), its language and its level (lang and level, where
+// one was chosen); without a search, to those alone, or to nothing ("").
 export function linkTo(search, step, tries, views = {}) {
   const on = VIEWS.filter((name) => views[name]).map((name) => `${name}=1`)
-    .concat(views.lang ? [`lang=${views.lang}`] : []);
+    .concat(views.lang ? [`lang=${views.lang}`] : [], views.level ? [`level=${views.level}`] : []);
   if (search === null) {
     return on.length === 0 ? "" : `#${on.join("&")}`;
   }
@@ -105,8 +110,8 @@ export function createLinkPart({ copy, copySaid, said, views }) {
       // No search, and none to come from the address: it says the views alone.
       const pending = readLink(location.hash);
       const on = views();
-      if (!pending?.numbers && !pending?.refused && [...VIEWS, "lang"].some((name) => on[name] ||
-          pending?.[name])) {
+      if (!pending?.numbers && !pending?.refused && [...VIEWS, "lang", "level"].some((name) =>
+        on[name] || pending?.[name])) {
         follow(linkTo(null, null, null, on));
       }
     },

@@ -5,7 +5,7 @@ import { describe, test } from "node:test";
 import { linkTo, readLink } from "./link.js";
 
 const followed = (numbers, step = null, tries = null, present = false, predict = false,
-  lang = null) => ({ numbers, step, tries, present, predict, lang });
+  lang = null, level = null) => ({ numbers, step, tries, present, predict, lang, level });
 const REFUSED = { refused: true };
 
 describe("a link read", () => {
@@ -36,6 +36,11 @@ describe("a link read", () => {
       "cs")],
     ["#lang=en", followed(null, null, null, false, false, "en")],
     ["#lang=cs&predict=1", followed(null, null, null, false, true, "cs")],
+    // The exercises' level, with a search, alone and with the other views.
+    ["#knight=0,0&target=3,0&step=2&predict=1&level=long", followed(["0", "0", "3", "0"], 2,
+      null, false, true, null, "long")],
+    ["#level=short", followed(null, null, null, false, false, null, "short")],
+    ["#predict=1&lang=cs&level=middle", followed(null, null, null, false, true, "cs", "middle")],
     // The program says what it makes of numbers off the board, or of three characters.
     ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
     ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
@@ -85,6 +90,11 @@ describe("a link read", () => {
     ["#lang=cs&step=2", REFUSED],
     ["#knight=0,0&target=3,0&predict=1&predict=0", REFUSED],
     ["#step=3", REFUSED],
+    ["#level=", REFUSED],
+    ["#level=hard", REFUSED],
+    ["#level=Short", REFUSED],
+    ["#level=short&level=long", REFUSED],
+    ["#level=short&step=2", REFUSED],
   ];
   for (const [fragment, expected] of cases) {
     test(JSON.stringify(fragment), () => {
@@ -110,14 +120,20 @@ describe("the link the page writes", () => {
     assert.equal(linkTo(search, 4, null, { predict: true, lang: "cs" }),
       "#knight=0,1&target=3,2&step=4&predict=1&lang=cs");
     assert.equal(linkTo(null, null, null, { lang: "en" }), "#lang=en");
+    assert.equal(linkTo(search, 4, 0, { predict: true, level: "long" }),
+      "#knight=0,1&target=3,2&step=4&try=0&predict=1&level=long");
+    assert.equal(linkTo(null, null, null, { level: "short" }), "#level=short");
   });
   test("is read back as the same search, step and views", () => {
     for (const tries of [null, 0, 3]) {
       for (const present of [false, true]) {
         for (const predict of [false, true]) {
           for (const lang of [null, "cs", "en"]) {
-            assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict, lang })),
-              followed(["0", "1", "3", "2"], 12, tries, present, predict, lang));
+            for (const level of [null, "short", "middle", "long"]) {
+              assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict, lang,
+                level })), followed(["0", "1", "3", "2"], 12, tries, present, predict, lang,
+                level));
+            }
           }
         }
       }

@@ -1,10 +1,43 @@
 // The squares as a grid of cells over the board, while the program waits for a square: a click
 // or a tap on one picks it, and so do Enter and Space on the cell that the arrow keys move to
 // (the grid pattern of ARIA's practices: one stop in the Tab order). Otherwise it is hidden, and
-// the board is a picture that takes no focus.
+// the board is a picture that takes no focus. Each cell is named by what the board shows on it.
+// On touch, a second tap on a cell hard after the first is the same pick (a double tap answers
+// once), and the focus ring shows only once a key was pressed.
 import { CELL, LEFT, TOP, VIEW_BOX } from "../board/board_geometry.js";
+import { squareLook } from "../board/square_look.js";
 import { labelIn } from "../words/page_words.js";
-import { BOARD_SIZE } from "../model/squares.js";
+import { BOARD_SIZE, sameSquare, square } from "../model/squares.js";
+import { say } from "../words/words.js";
+
+// A tap on the cell tapped last, this soon after it, is the second of a double tap.
+const DOUBLE_TAP_MS = 350;
+
+// What the board shows on square [X, Y] in VIEW, in words, for the cell's name: the knight's or
+// the target's letter, its count where one is drawn, taken, and in the queue where the queue's
+// list shows it; never what the board does not show.
+export function cellInWords(view, x, y) {
+  const look = squareLook(view, x, y);
+  const shown = [];
+  if (look.letters.includes("K")) {
+    shown.push(say("cellKnight"));
+  }
+  if (look.letters.includes("T")) {
+    shown.push(say("cellTarget"));
+  }
+  if (look.count !== "") {
+    shown.push(say("cellCount", { count: look.count }));
+  }
+  if (look.data.taken) {
+    shown.push(say("cellTaken"));
+  }
+  if (view.search !== null && !view.isLast && view.asking?.ask !== "next" &&
+      view.at.queue.some((at) => sameSquare(at, [x, y]))) {
+    shown.push(say("cellQueued"));
+  }
+  return shown.length === 0 ? say("cellEmpty", { square: square(x, y) })
+    : say("cellName", { square: square(x, y), shown: shown.join(", ") });
+}
 
 export function createSquarePicker(grid) {
   const [, , width, height] = VIEW_BOX.split(" ").map(Number);
@@ -13,6 +46,7 @@ export function createSquarePicker(grid) {
   let picked = null; // what a pick does, while one is awaited
   let refocus = false; // whether the grid had the focus when it was last hidden
   let at = [0, 0]; // the cell in the Tab order
+  let lastTap = { cell: null, time: -Infinity };
   const cells = [];
   for (let x = 0; x < BOARD_SIZE; x += 1) {
     const row = document.createElement("div");
@@ -21,13 +55,21 @@ export function createSquarePicker(grid) {
     for (let y = 0; y < BOARD_SIZE; y += 1) {
       const cell = document.createElement("div");
       cell.setAttribute("role", "gridcell");
-      cell.setAttribute("aria-label", `x=${x} y=${y}`);
+      cell.setAttribute("aria-label", square(x, y));
       cell.dataset.square = `${x} ${y}`;
       cell.tabIndex = -1;
       // A click or a tap leaves the focus where it was, in the terminal as a rule, for the
       // keys after it; the keyboard's picks keep it in the grid.
       cell.addEventListener("mousedown", (event) => event.preventDefault());
-      cell.addEventListener("click", () => picked?.(x, y));
+      cell.addEventListener("click", (event) => {
+        const isSecond = event.pointerType === "touch" && lastTap.cell === cell &&
+          event.timeStamp - lastTap.time < DOUBLE_TAP_MS;
+        lastTap = event.pointerType === "touch" ? { cell, time: event.timeStamp }
+          : { cell: null, time: -Infinity };
+        if (!isSecond) {
+          picked?.(x, y);
+        }
+      });
       row.appendChild(cell);
       cells[x].push(cell);
     }
@@ -40,6 +82,13 @@ export function createSquarePicker(grid) {
     cells[x][y].tabIndex = 0;
   }
   moveTo(0, 0);
+  // The focus ring is for the keys: shown once one is pressed, gone with a tap or a click.
+  document.addEventListener("keydown", () => {
+    grid.dataset.keys = "true";
+  }, true);
+  document.addEventListener("pointerdown", () => {
+    delete grid.dataset.keys;
+  }, true);
   const steps = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
   grid.addEventListener("keydown", (event) => {
     if (event.key === "Enter" || event.key === " ") {
@@ -84,21 +133,32 @@ export function createSquarePicker(grid) {
     forget() {
       refocus = false;
     },
-    // Marks SQUARES as selected, the others not, for an answer of several squares; null: the
-    // grid selects none.
-    select(squares) {
+    // Marks SQUARES as selected, the others not, for an answer of several squares, each with
+    // its number in SQUARES where ORDERED; null: the grid selects none.
+    select(squares, ordered = false) {
       if (squares === null) {
         grid.removeAttribute("aria-multiselectable");
       } else {
         grid.setAttribute("aria-multiselectable", "true");
       }
       cells.forEach((row, x) => row.forEach((cell, y) => {
+        const place = squares?.findIndex((at) => at[0] === x && at[1] === y) ?? -1;
         if (squares === null) {
           cell.removeAttribute("aria-selected");
         } else {
-          cell.setAttribute("aria-selected", String(squares.some((at) => at[0] === x &&
-            at[1] === y)));
+          cell.setAttribute("aria-selected", String(place >= 0));
         }
+        if (ordered && place >= 0) {
+          cell.dataset.order = String(place + 1);
+        } else {
+          delete cell.dataset.order;
+        }
+      }));
+    },
+    // Names each cell by what VIEW shows on its square.
+    name(view) {
+      cells.forEach((row, x) => row.forEach((cell, y) => {
+        cell.setAttribute("aria-label", cellInWords(view, x, y));
       }));
     },
     focus() {

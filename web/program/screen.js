@@ -2,7 +2,9 @@
 // turn, so that an edit can look at where the cursor and the characters stand. The line
 // discipline (line_discipline.js) echoes and edits what is typed on it; the program's run
 // (program_run.js) writes to it. When the program ends, it says so in a line of its own, with the
-// exit status.
+// exit status. What the program writes past a point can be held back (holdBack): it is kept, not
+// shown, until it is let go, and what was shown of it already is taken off the screen again, so
+// that the screen is always what it would be had the held part never come.
 import { Terminal } from "@xterm/xterm";
 
 // Room for the dialogue's longest line (34 characters) and what is typed after a prompt; few
@@ -69,19 +71,86 @@ export function createScreen(container) {
     return { row: buffer.baseY + buffer.cursorY, column: buffer.cursorX };
   }
 
+  // All that went onto the screen since it was last reset, in turn: each { data, at, program },
+  // AT the program's bytes written before it, PROGRAM whether it is the program's own.
+  let log = [];
+  let written = 0; // the program's bytes in the log
+  let shown = 0; // how many of the log's entries are on the terminal
+  let held = null; // the program's bytes past this many are held back; null: none is
+
+  // Whether ENTRY comes after the program's first HELD bytes: the program's from there on, and
+  // anything else once the program has written more.
+  const isHeld = (entry) => held !== null && (entry.program ? entry.at >= held : entry.at > held);
+
+  // The program's entry that holds the byte at HELD split there, so that the held part is
+  // entries of its own.
+  function splitAtHeld() {
+    const at = log.findIndex((entry) => entry.program && entry.at < held &&
+      entry.at + entry.data.length > held);
+    if (at >= 0) {
+      const { data, at: start } = log[at];
+      log.splice(at, 1, { data: data.slice(0, held - start), at: start, program: true },
+        { data: data.slice(held - start), at: held, program: true });
+      shown += at < shown ? 1 : 0;
+    }
+  }
+
+  // Brings the terminal to the log's entries that are not held: those that are held but shown
+  // come off (the terminal is reset and the rest written again), those let go are written. What
+  // to write in the step's turn.
+  function settle() {
+    if (held !== null) {
+      splitAtHeld();
+    }
+    const firstHeld = log.findIndex(isHeld);
+    const upTo = firstHeld < 0 ? log.length : firstHeld;
+    let from = shown;
+    if (upTo < shown) {
+      terminal.reset();
+      from = 0;
+    }
+    shown = upTo;
+    const data = log.slice(from, upTo).map((entry) => entry.data);
+    data.slice(0, -1).forEach((each) => terminal.write(each));
+    return data.at(-1) ?? "";
+  }
+
+  function logged(data, program) {
+    log.push({ data, at: written, program });
+    written += program ? data.length : 0;
+    return settle();
+  }
+
+  // STEP in its turn: what it returns written to the terminal.
+  function enqueue(step) {
+    queue = queue.then(() => new Promise((drawn) => {
+      if (echoed !== null) {
+        echoed.end = cursor();
+        echoed = null;
+      }
+      terminal.write(step(), drawn);
+    }));
+  }
+
   return {
     terminal,
     inOrder(step) {
-      queue = queue.then(() => new Promise((drawn) => {
-        if (echoed !== null) {
-          echoed.end = cursor();
-          echoed = null;
-        }
-        terminal.write(step(), drawn);
-      }));
+      enqueue(() => logged(step(), false));
     },
     write(data) {
       this.inOrder(() => data);
+    },
+    // Writes what the program wrote, BYTES.
+    writeOutput(bytes) {
+      enqueue(() => logged(bytes, true));
+    },
+    // Holds back what the program writes past its first BYTES, or with null lets it go; what is
+    // still to be written is held or let go as it comes.
+    holdBack(bytes) {
+      if (bytes !== held) {
+        held = bytes;
+        enqueue(settle);
+      }
     },
     // Echoes TYPED's character in its turn, noting where the cursor stood before it and after it.
     echo(typed) {
@@ -109,8 +178,11 @@ export function createScreen(container) {
         `${status}\r\n`);
     },
     reset() {
-      this.inOrder(() => {
+      enqueue(() => {
         terminal.reset();
+        log = [];
+        written = 0;
+        shown = 0;
         return "";
       });
     },

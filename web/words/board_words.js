@@ -20,10 +20,15 @@ export function routeInWords(search) {
       squares: between.join(say("routeBetweenJoin")) }) });
 }
 
-export function layerInWords(search, layer) {
+// How many of ALL there are, " of 13", unless the learner is still asked (ASKED): how many steps
+// and layers a search has tells how long its route is.
+const ofTotal = (total, asked) => (asked ? "" : say("ofTotal", { total }));
+
+// The layer shown; ASKED while a question is open.
+export function layerInWords(search, layer, asked = false) {
   const squares = squaresWhere(search.counts, (count) => reached(count, layer)).length;
   return say("layer", { counts: layer === 0 ? say("layerFirst") : say("layerCounts", { layer }),
-    layer, highest: search.highest, reached: squares, all: BOARD_SIZE * BOARD_SIZE });
+    layer, of: ofTotal(search.highest, asked), reached: squares, all: BOARD_SIZE * BOARD_SIZE });
 }
 
 // Why squares other than the target carry the target's count, where some do; null elsewhere.
@@ -76,11 +81,12 @@ export function moveInWords(move) {
 
 // What step SHOWN did, in a sentence short enough to hear at each step: the table of tries and
 // the queue carry the detail. STEP is the step as shown, by default whole; with fewer than its
-// eight tries, the sentence says those.
-export function stepInWords(search, shown, step = search.steps[shown]) {
+// eight tries, the sentence says those; ASKED, while a question is open, it names no total.
+export function stepInWords(search, shown, step = search.steps[shown], asked = false) {
   const last = search.steps.length - 1;
+  const of = ofTotal(last, asked);
   if (step.taken === null) {
-    return say("stepZero", { last, knight: square(...search.knight) });
+    return say("stepZero", { of, knight: square(...search.knight) });
   }
   const outcomes = (outcome) => step.tries.filter((move) => move.outcome === outcome).length;
   const parts = [say("reachedNow", { count: outcomes("reached") })];
@@ -91,7 +97,7 @@ export function stepInWords(search, shown, step = search.steps[shown]) {
     parts.push(say("offBoard", { count: outcomes("off") }));
   }
   const whole = step.tries.length === KNIGHT_MOVES.length;
-  const start = say("stepTaken", { step: shown, last, taken: square(...step.taken),
+  const start = say("stepTaken", { step: shown, of, taken: square(...step.taken),
     count: step.counts[step.taken[0]][step.taken[1]] });
   if (step.tries.length === 0) {
     return `${start}.`;
@@ -103,8 +109,12 @@ export function stepInWords(search, shown, step = search.steps[shown]) {
 
 // What the queue did at STEP, a step of a search: the square that left its front, the squares
 // that joined its back (nothing on them before the first try), and once the search has stopped
-// (ISLAST), those left in it.
-export function queueInWords(step, isLast) {
+// (ISLAST), those left in it. COVERED, while the square taken next is asked, it says only how
+// many squares the queue holds.
+export function queueInWords(step, isLast, covered = false) {
+  if (covered) {
+    return say("queueCovered", { count: step.queue.length });
+  }
   const joined = step.tries.length === 0 ? "" : step.joined.length === 0 ? say("queueNone")
     : say("queueJoined", { squares: squareList(step.joined) });
   let words = step.taken === null ? say("queueKnight")

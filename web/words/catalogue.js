@@ -67,8 +67,9 @@ export const CATALOGUE = {
       "reached square a small grey arrow points towards the square it was reached from. At the " +
       "last step the route is drawn in blue, its moves numbered from the knight, and any other " +
       "equally short way into the target is outlined in blue dashes. After a wrong answer in " +
-      "prediction mode, an orange corner marks each square you chose. A colour for each count, " +
-      "deeper for more moves, -1 where the search never got:",
+      "prediction mode, each square you chose shows a tick where it was right and a cross where " +
+      "it was wrong, and each square you missed a question mark in a dashed corner. A colour " +
+      "for each count, deeper for more moves, -1 where the search never got:",
     heatLegendLabel: "The colours of the counts 0 to 5, lightest first",
     textsSummary: "What the program says",
     textsNote: "The program writes its Czech without diacritics.",
@@ -96,7 +97,7 @@ export const CATALOGUE = {
     routeBetweenJoin: ", then to ",
     layerFirst: "count 0, the knight alone",
     layerCounts: "counts 0 to {layer}",
-    layer: "Shown: {counts} (layer {layer} of {highest}), {reached} of {all} squares reached.",
+    layer: "Shown: {counts} (layer {layer}{of}), {reached} of {all} squares reached.",
     stopOthers: { one: "Besides the target, {others} has count {distance} too.",
       other: "Besides the target, {others} have count {distance} too." },
     stopWhy: "The search looks at the target only before it takes the next square, so it tried " +
@@ -114,12 +115,12 @@ export const CATALOGUE = {
     tryOff: "off the board",
     tryAlready: "already reached, count {count}",
     tryReached: "reached now, count {count}, queued",
-    stepZero: "Step 0 of {last}: the knight's square {knight} has count 0 and stands alone in " +
+    stepZero: "Step 0{of}: the knight's square {knight} has count 0 and stands alone in " +
       "the queue.",
     reachedNow: { one: "{count} square reached now", other: "{count} squares reached now" },
     reachedAlready: "{count} reached already",
     offBoard: "{count} off the board",
-    stepTaken: "Step {step} of {last}: {taken}, count {count}, taken from the front of the queue",
+    stepTaken: "Step {step}{of}: {taken}, count {count}, taken from the front of the queue",
     stepTries: "{start}; {made}: {tries}.",
     eightTries: "its eight tries",
     firstTries: { one: "its first try", other: "its first {count} tries" },
@@ -156,8 +157,9 @@ export const CATALOGUE = {
     turnDone: "Every step is shown: step through the search again, or start another exercise.",
     turnNothing: "Nothing to predict: the knight stands on the target.",
     askNext: "Your turn: which square does the search take next? Pick it on the board.",
-    askReached: "Your turn: the search has taken {taken}. Which squares does this take reach " +
-      "now? Mark them on the board, then press Answer; none marked means none.",
+    askOrder: "Your turn: the search has taken {taken}. Which squares does this take add to the " +
+      "queue, and in which order? Pick them one by one, then press Answer; a second pick takes " +
+      "a square back, and none picked means none.",
     askRoute: "Your turn: the target {target} has its count. Which squares does the route pass " +
       "between the knight and the target? Mark them on the board, then press Answer; none " +
       "marked means that the knight reaches the target in one move.",
@@ -165,14 +167,24 @@ export const CATALOGUE = {
     nextWrong: "Not so: the search takes {front}, the queue's front. {why}",
     nextBehind: "{picked} waits behind it: the queue gives its squares in the order they joined " +
       "it.",
-    nextOutside: "{picked} is not in the queue.",
-    reachNone: "no square",
-    reachedRight: "Right: this take reaches {reach} now.",
-    reachedWrong: "Not so: this take reaches {reach} now. {reasons}",
-    reachedMissed: { one: "{squares}, a move away with no count yet, was missed.",
+    nextJustTaken: "{picked} is the square taken at this step: it has left the queue.",
+    nextTakenBefore: "{picked} was taken at step {step} and has left the queue.",
+    nextNotReached: "{picked} has no count yet: no take has reached it, so it is not in the " +
+      "queue.",
+    adds: "this take adds {squares} to the queue, in this order",
+    addsNone: "this take adds no square to the queue",
+    orderRight: "Right: {adds}.",
+    orderWrongOrder: "Not so: the right squares, in another order: {adds}.",
+    orderTold: "The search tries the moves of {taken} in slot order, and of these it tried " +
+      "{move} (slot {slot}) to {first} first; the queue keeps the order in which they joined it.",
+    orderWrong: "Not so: {adds}. {reasons}",
+    orderMissed: { one: "{squares}, a move away with no count yet, was missed.",
       other: "{squares}, a move away with no count yet, were missed." },
-    reachedNoMove: "{mark} is not a knight's move from {taken}.",
-    reachedBefore: "{mark} was reached already, with count {count}, and keeps it.",
+    orderTakenItself: "{mark} is the square taken itself: its moves lead away from it.",
+    orderNoMove: "{mark} is not a knight's move from {taken}.",
+    orderTakenBefore: "{mark} was taken already, at step {step}, with count {count}, and keeps " +
+      "it.",
+    orderQueued: "{mark} was reached already, with count {count}, and waits in the queue.",
     passesNone: "the knight reaches the target in one move, passing no square",
     passes: "the route passes {squares}",
     routeRight: "Right: {passes}.",
@@ -181,12 +193,30 @@ export const CATALOGUE = {
       "back from the target.",
     routeWrong: "Not so: {passes}. The route follows each square's predecessor back from the " +
       "target.",
-    revealed: "Shown without an answer, not scored: {what} {squares}.",
-    revealedNext: "the square taken",
-    revealedReached: "the squares reached",
-    revealedRoute: "the route's squares",
-    revealedNone: "none",
+    routeEnd: "{at} is an end of the route, not a square between.",
+    routeBreaks: "Your way breaks at {at}: it is not a knight's move from {from}.",
+    routeBreaksAtTarget: "Your way breaks at the target: {at} is not a knight's move from " +
+      "{from}.",
+    revealed: "Shown without an answer, not scored: {what}.",
+    revealedNext: "the search takes {square}",
     score: "Answered right: {right} of {asked}.",
+    scoreReset: "Score from 0",
+    ofTotal: " of {total}",
+    queueCovered: { one: "The queue holds {count} square: which is its front is yours to say.",
+      other: "The queue holds {count} squares: which is its front is yours to say." },
+    heldBack: "Prediction mode holds back the program's route and table here, so that they give " +
+      "no answer away: they show once the route is predicted or shown, or the mode is left.",
+    levelLabel: "Exercises",
+    levelShort: "short: 1 or 2 moves",
+    levelMiddle: "middle: 3 moves",
+    levelLong: "long: 4 or 5 moves",
+    cellName: "{square}: {shown}",
+    cellEmpty: "{square}",
+    cellKnight: "K, the knight",
+    cellTarget: "T, the target",
+    cellCount: "count {count}",
+    cellTaken: "taken",
+    cellQueued: "in the queue",
   },
   cs: {
     languageLabel: "Jazyk",
@@ -246,8 +276,9 @@ export const CATALOGUE = {
       "tečkovaný pahýl zakončený křížkem pro tah mimo šachovnici. Uvnitř každého dosaženého pole " +
       "ukazuje malá šedá šipka k poli, ze kterého bylo dosaženo. V posledním kroku je modře " +
       "nakreslená cesta s tahy očíslovanými od koně a každá jiná stejně krátká cesta do cíle je " +
-      "orámovaná modrými čárkami. Po špatné odpovědi při předpovídání označí oranžový roh každé " +
-      "pole, které jste vybrali. Každý počet tahů má svou barvu, tím sytější, čím víc tahů, -1 " +
+      "orámovaná modrými čárkami. Po špatné odpovědi při předpovídání ukáže každé vybrané " +
+      "pole fajfku, kde bylo správně, a křížek, kde ne, a každé opomenuté pole otazník v " +
+      "čárkovaném rohu. Každý počet tahů má svou barvu, tím sytější, čím víc tahů, -1 " +
       "tam, kam se prohledávání nedostalo:",
     heatLegendLabel: "Barvy počtů tahů 0 až 5, od nejsvětlejší",
     textsSummary: "Co program píše",
@@ -275,7 +306,7 @@ export const CATALOGUE = {
     routeBetweenJoin: ", ",
     layerFirst: "počet tahů 0, jen kůň",
     layerCounts: "počty tahů 0 až {layer}",
-    layer: "Ukázáno: {counts} (vrstva {layer} z {highest}), dosaženo {reached} z {all} polí.",
+    layer: "Ukázáno: {counts} (vrstva {layer}{of}), dosaženo {reached} z {all} polí.",
     stopOthers: { one: "Kromě cíle má počet tahů {distance} také {others}.",
       few: "Kromě cíle mají počet tahů {distance} také {others}.",
       other: "Kromě cíle mají počet tahů {distance} také {others}." },
@@ -296,12 +327,12 @@ export const CATALOGUE = {
     tryOff: "mimo šachovnici",
     tryAlready: "dosaženo už dřív, počet tahů {count}",
     tryReached: "dosaženo teď, počet tahů {count}, do fronty",
-    stepZero: "Krok 0 z {last}: pole koně {knight} má počet tahů 0 a stojí ve frontě samo.",
+    stepZero: "Krok 0{of}: pole koně {knight} má počet tahů 0 a stojí ve frontě samo.",
     reachedNow: { one: "{count} pole dosaženo teď", few: "{count} pole dosažena teď",
       other: "{count} polí dosaženo teď" },
     reachedAlready: "{count} už dřív",
     offBoard: "{count} mimo šachovnici",
-    stepTaken: "Krok {step} z {last}: {taken}, počet tahů {count}, vzato z čela fronty",
+    stepTaken: "Krok {step}{of}: {taken}, počet tahů {count}, vzato z čela fronty",
     stepTries: "{start}; {made}: {tries}.",
     eightTries: "jeho osm pokusů",
     firstTries: { one: "jeho první pokus", few: "jeho první {count} pokusy",
@@ -337,23 +368,34 @@ export const CATALOGUE = {
       "cvičení.",
     turnNothing: "Není co předpovídat: kůň stojí na cíli.",
     askNext: "Jste na řadě: které pole prohledávání vezme jako další? Vyberte ho na šachovnici.",
-    askReached: "Jste na řadě: prohledávání vzalo {taken}. Kterých polí toto vzetí teď dosáhne? " +
-      "Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená žádné.",
+    askOrder: "Jste na řadě: prohledávání vzalo {taken}. Která pole toto vzetí přidá do fronty " +
+      "a v jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
+      "vezme zpět, nic nevybraného znamená žádné.",
     askRoute: "Jste na řadě: cíl {target} má svůj počet tahů. Přes která pole vede cesta mezi " +
       "koněm a cílem? Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená, " +
       "že kůň dojde do cíle jedním tahem.",
     nextRight: "Správně: prohledávání vezme {front}, čelo fronty.",
     nextWrong: "Ne: prohledávání vezme {front}, čelo fronty. {why}",
     nextBehind: "{picked} čeká za ním: fronta vydává pole v pořadí, v jakém do ní vstoupila.",
-    nextOutside: "{picked} ve frontě není.",
-    reachNone: "žádného pole",
-    reachedRight: "Správně: toto vzetí teď dosáhne {reach}.",
-    reachedWrong: "Ne: toto vzetí teď dosáhne {reach}. {reasons}",
-    reachedMissed: { one: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
+    nextJustTaken: "{picked} je pole vzaté v tomto kroku: z fronty už odešlo.",
+    nextTakenBefore: "{picked} bylo vzato v kroku {step} a z fronty už odešlo.",
+    nextNotReached: "{picked} ještě nemá počet tahů: žádné vzetí ho nedosáhlo, a tak ve frontě " +
+      "není.",
+    adds: "toto vzetí přidá do fronty {squares}, v tomto pořadí",
+    addsNone: "toto vzetí nepřidá do fronty žádné pole",
+    orderRight: "Správně: {adds}.",
+    orderWrongOrder: "Ne: správná pole, ale v jiném pořadí: {adds}.",
+    orderTold: "Prohledávání zkouší tahy pole {taken} v pořadí slotů a z těchto zkusilo první " +
+      "{move} (slot {slot}) na {first}; fronta drží pořadí, v jakém do ní pole vstoupila.",
+    orderWrong: "Ne: {adds}. {reasons}",
+    orderMissed: { one: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
       few: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
       other: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů." },
-    reachedNoMove: "{mark} není tah koněm z {taken}.",
-    reachedBefore: "{mark} bylo dosaženo už dřív, s počtem tahů {count}, a ten si ponechá.",
+    orderTakenItself: "{mark} je samo vzaté pole: jeho tahy vedou pryč od něj.",
+    orderNoMove: "{mark} není tah koněm z {taken}.",
+    orderTakenBefore: "{mark} už bylo vzato, v kroku {step}, s počtem tahů {count}, a ten si " +
+      "ponechá.",
+    orderQueued: "{mark} bylo dosaženo už dřív, s počtem tahů {count}, a čeká ve frontě.",
     passesNone: "kůň dojde do cíle jedním tahem a nepřejde žádné pole",
     passes: "cesta vede přes {squares}",
     routeRight: "Správně: {passes}.",
@@ -361,11 +403,29 @@ export const CATALOGUE = {
       "ponechá předchůdce, který ho dosáhl první, v pořadí fronty, a cesta jde po nich zpět od " +
       "cíle.",
     routeWrong: "Ne: {passes}. Cesta jde od cíle zpět po předchůdcích jednotlivých polí.",
-    revealed: "Ukázáno bez odpovědi, nepočítá se: {what} {squares}.",
-    revealedNext: "vzaté pole",
-    revealedReached: "dosažená pole",
-    revealedRoute: "pole cesty",
-    revealedNone: "žádná",
+    routeEnd: "{at} je konec cesty, ne pole mezi.",
+    routeBreaks: "Vaše cesta se přeruší na {at}: to není tah koněm z {from}.",
+    routeBreaksAtTarget: "Vaše cesta se přeruší u cíle: {at} není tah koněm z {from}.",
+    revealed: "Ukázáno bez odpovědi, nepočítá se: {what}.",
+    revealedNext: "prohledávání vezme {square}",
     score: "Správně zodpovězeno: {right} z {asked}.",
+    scoreReset: "Skóre od 0",
+    ofTotal: " z {total}",
+    queueCovered: { one: "Ve frontě je {count} pole: které je na čele, řekněte vy.",
+      few: "Ve frontě jsou {count} pole: které je na čele, řekněte vy.",
+      other: "Ve frontě je {count} polí: které je na čele, řekněte vy." },
+    heldBack: "Při předpovídání je tu cesta a tabulka programu skrytá, aby neprozradila " +
+      "odpověď: ukáže se, jakmile cestu předpovíte nebo ukážete, nebo když předpovídání ukončíte.",
+    levelLabel: "Cvičení",
+    levelShort: "krátká: 1 nebo 2 tahy",
+    levelMiddle: "střední: 3 tahy",
+    levelLong: "dlouhá: 4 nebo 5 tahů",
+    cellName: "{square}: {shown}",
+    cellEmpty: "{square}",
+    cellKnight: "K, kůň",
+    cellTarget: "T, cíl",
+    cellCount: "počet tahů {count}",
+    cellTaken: "vzaté",
+    cellQueued: "ve frontě",
   },
 };

@@ -29,6 +29,8 @@ CONTROLS = {
     "restart": "restart",
     "pace": "play-pace",
     "copy link": "copy-link",
+    "level": "level",
+    "score from 0": "score-reset",
 }
 PLAY = "Play the steps"  # the play button's text while play does not run
 
@@ -81,3 +83,7 @@ class Controls(Part):
     def pace(self, seconds):
         """Chooses the pace of play, in seconds a step."""
         Select(self.control("pace")).select_by_value(seconds)
+
+    def choose(self, name, value):
+        """Chooses VALUE in the select NAME, as a user does."""
+        Select(self.control(name)).select_by_value(value)

@@ -17,15 +17,23 @@ return {
   ask: question.dataset.ask ?? null, question: question.textContent,
   picking: grid.hidden ? null : grid.dataset.picking ?? null,
   selected: Array.from(grid.querySelectorAll('[aria-selected="true"]'), (cell) =>
-    cell.dataset.square),
+    cell.dataset.square).sort(),
+  order: Object.fromEntries(Array.from(grid.querySelectorAll('[data-order]'), (cell) =>
+    [cell.dataset.square, cell.dataset.order])),
   answerEnabled: !byId('answer').disabled, revealEnabled: !byId('reveal').disabled,
   right: verdict.dataset.right ?? null, verdict: verdict.textContent,
   score: [score.dataset.right, score.dataset.asked].map(Number), scoreText: score.textContent,
-  mine: Array.from(document.querySelectorAll('#board [data-mine="true"]'), (at) =>
-    at.dataset.square),
+  // The learner's marks after a wrong answer, [square, kind], as the markup says them and as
+  // they are drawn: the corner's class and its sign.
+  mine: Array.from(document.querySelectorAll('#board [data-mine]'), (at) =>
+    [at.dataset.square, at.dataset.mine]).sort(),
   mineDrawn: Array.from(document.querySelectorAll('#board .mine-mark'))
     .filter((mark) => getComputedStyle(mark).visibility === 'visible')
-    .map((mark) => mark.parentElement.dataset.square),
+    .map((mark) => [mark.parentElement.dataset.square,
+      {'\u2713': 'right', '\u2717': 'wrong', '?': 'missed'}[mark.textContent] ??
+        mark.textContent, mark.getAttribute('class')])
+    .map(([square, kind, looks]) => [square, looks === `mine-mark ${kind}` ? kind : looks])
+    .sort(),
 };
 """
 
