@@ -188,6 +188,42 @@ describe("the board's words, as a user reads them", () => {
   testEachRow(cases);
 });
 
+describe("the words while a question is open", () => {
+  // How many steps and layers a search has tells how long its route is: asked, the words say
+  // neither, in either language, and the queue says only how many squares it holds.
+  const search = searchOf("0 0 3 0");
+  const cases = [
+    ["en", () => boardWords.stepInWords(search, 0, search.steps[0], true), "Step 0: the " +
+      "knight's square (0 ; 0) has count 0 and stands alone in the queue."],
+    ["en", () => boardWords.stepInWords(search, 3, search.steps[3], true), "Step 3: (1 ; 2), " +
+      "count 1, taken from the front of the queue; its eight tries: 2 squares reached now, 2 " +
+      "reached already and 4 off the board."],
+    ["en", () => boardWords.layerInWords(search, 2, true), "Shown: counts 0 to 2 (layer 2), 8 " +
+      "of 16 squares reached."],
+    ["en", () => boardWords.queueInWords(search.steps[3], false, true), "The queue holds 5 " +
+      "squares: which is its front is yours to say."],
+    ["cs", () => boardWords.stepInWords(search, 3, search.steps[3], true), "Krok 3: (1 ; 2), " +
+      "počet tahů 1, vzato z čela fronty; jeho osm pokusů: 2 pole dosažena teď, 2 už dřív a 4 " +
+      "mimo šachovnici."],
+    ["cs", () => boardWords.layerInWords(search, 2, true), "Ukázáno: počty tahů 0 až 2 (vrstva " +
+      "2), dosaženo 8 z 16 polí."],
+    ["cs", () => boardWords.queueInWords(search.steps[3], false, true), "Ve frontě je 5 polí: " +
+      "které je na čele, řekněte vy."],
+    ["cs", () => boardWords.queueInWords(search.steps[1], false, true), "Ve frontě jsou 2 pole: " +
+      "které je na čele, řekněte vy."],
+  ];
+  for (const [language, words, expected] of cases) {
+    test(`${language}: ${expected}`, () => {
+      setLanguage(language);
+      try {
+        assert.equal(words(), expected);
+      } finally {
+        setLanguage("en");
+      }
+    });
+  }
+});
+
 describe("the table of tries, as a user reads it", () => {
   test("each try's move, square and outcome, slot by slot", () => {
     const search = searchOf("0 0 3 3");
