@@ -9,7 +9,7 @@
 // takes the place of the square's pointer, the last tries are thin and unnumbered, and the other
 // equally short ways into the target are outlined in the route's colour.
 import { makeBoardSvg, svgElement } from "./board_svg.js";
-import { pointer, routeMove, sides, stub } from "./board_geometry.js";
+import { BADGE_RADIUS, pointer, routeBadges, routeMove, sides, stub } from "./board_geometry.js";
 import { squareLook } from "./square_look.js";
 import { BOARD_SIZE, onBoard, squareName } from "../model/squares.js";
 
@@ -44,7 +44,7 @@ export function createBoardDrawing(svg) {
   // A number in a small disc at (X, Y).
   function badge(x, y, text, kind) {
     const group = svgElement("g", { class: `badge ${kind}` }, board.badges);
-    svgElement("circle", { cx: x, cy: y, r: 7 }, group);
+    svgElement("circle", { cx: x, cy: y, r: BADGE_RADIUS }, group);
     svgElement("text", { x, y: y + 3.5, "text-anchor": "middle" }, group).textContent = text;
   }
 
@@ -94,13 +94,15 @@ export function createBoardDrawing(svg) {
     }
   }
 
+  // The route's moves, each with its order number, which no head stands under.
   function drawRoute(route) {
+    const badges = routeBadges(route);
     for (let order = 1; order < route.length; order += 1) {
       const [x1, y1, x2, y2] = routeMove(route[order - 1], route[order]);
       svgElement("line", { class: "route-move", "data-from": squareName(route[order - 1]),
         "data-to": squareName(route[order]), "data-order": String(order), x1, y1, x2, y2,
         "marker-end": "url(#route-head)" }, board.route);
-      badge(x1 + (x2 - x1) / 4, y1 + (y2 - y1) / 4, String(order), "order");
+      badge(...badges[order - 1], String(order), "order");
     }
   }
 

@@ -84,6 +84,51 @@ export function routeMove(from, to) {
   return [x1, y1, x2, y2];
 }
 
+// The corners of the head at the end of LINE, [x1, y1, x2, y2], SIZE long and as wide: its tip
+// TIP_BEYOND of it past the line's end, its back corners across the line behind.
+export function headCorners([x1, y1, x2, y2], size) {
+  const length = Math.hypot(x2 - x1, y2 - y1);
+  const [dx, dy] = [(x2 - x1) / length, (y2 - y1) / length];
+  const back = size * (1 - TIP_BEYOND);
+  const tip = [x2 + dx * size * TIP_BEYOND, y2 + dy * size * TIP_BEYOND];
+  return [tip, [x2 - dx * back - dy * size / 2, y2 - dy * back + dx * size / 2],
+    [x2 - dx * back + dy * size / 2, y2 - dy * back - dx * size / 2]];
+}
+
+// The radius of a number's disc.
+export const BADGE_RADIUS = 7;
+// Where along its move a route's order number may stand, from the side it leaves, first choice
+// first: a quarter of the way, else the nearest place clear of every head.
+const BADGE_PLACES = [0.25, 0.3, 0.2, 0.35, 0.4, 0.15, 0.45, 0.5, 0.55, 0.6];
+
+// Whether a disc at POINT of radius BADGE_RADIUS keeps clear of the triangle CORNERS: its centre
+// outside it and at least a radius from each side.
+function discClear(point, corners) {
+  const side = (a, b) => (point[0] - b[0]) * (a[1] - b[1]) - (a[0] - b[0]) * (point[1] - b[1]);
+  const turns = corners.map((corner, at) => side(corner, corners[(at + 1) % 3]));
+  const inside = turns.every((turn) => turn >= 0) || turns.every((turn) => turn <= 0);
+  const distance = (a, b) => {
+    const [ex, ey] = [b[0] - a[0], b[1] - a[1]];
+    const along = Math.max(0, Math.min(1, ((point[0] - a[0]) * ex + (point[1] - a[1]) * ey) /
+      (ex * ex + ey * ey)));
+    return Math.hypot(point[0] - a[0] - along * ex, point[1] - a[1] - along * ey);
+  };
+  return !inside && corners.every((corner, at) => distance(corner, corners[(at + 1) % 3]) >
+    BADGE_RADIUS);
+}
+
+// The centre of each order number of ROUTE's moves, from the knight: on its move, clear of every
+// move's head, where the head of one move would stand under the number of another.
+export function routeBadges(route) {
+  const moves = route.slice(1).map((to, at) => routeMove(route[at], to));
+  const heads = moves.map((move) => headCorners(move, HEADS.route));
+  return moves.map(([x1, y1, x2, y2]) => {
+    const at = (part) => [x1 + (x2 - x1) * part, y1 + (y2 - y1) * part];
+    const clear = BADGE_PLACES.find((part) => heads.every((head) => discClear(at(part), head)));
+    return at(clear ?? BADGE_PLACES[0]);
+  });
+}
+
 // Inside square FROM, a stub towards TO, which is off the board.
 export function stub(from, to) {
   return span(from, to, INNER, STUB_END);

@@ -3,8 +3,8 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { CELL, HEADS, LEFT, LEGEND_VIEW_BOX, TIP_BEYOND, TOP, VIEW_BOX, box, centre, pointer,
-  routeMove, swatch } from "./board_geometry.js";
+import { BADGE_RADIUS, CELL, HEADS, LEFT, LEGEND_VIEW_BOX, TIP_BEYOND, TOP, VIEW_BOX, box, centre,
+  pointer, routeBadges, routeMove, swatch } from "./board_geometry.js";
 import { HEAT } from "./colours.js";
 import { SQUARES, searchFor } from "../testing/search.js";
 
@@ -77,10 +77,7 @@ describe("the tree's pointers and the route's heads, for every pair of squares",
             `${where}: from (${line.slice(0, 2)}) to the tip at (${tip})`);
         }
         const { route } = search;
-        const badges = route.slice(1).map((_, at) => {
-          const [x1, y1, x2, y2] = routeMove(route[at], route[at + 1]);
-          return [x1 + (x2 - x1) / 4, y1 + (y2 - y1) / 4];
-        });
+        const badges = routeBadges(route);
         for (let at = 1; at < route.length; at += 1) {
           const line = routeMove(route[at - 1], route[at]);
           const [dx, dy] = unit(line);
@@ -89,9 +86,31 @@ describe("the tree's pointers and the route's heads, for every pair of squares",
           const where = `${pair}: the route's head in (${route[at]}), its tip at (${tip})`;
           assert.ok(inBox(tip, box(...route[at], CELL / 8)), `${where}, near an edge`);
           assert.ok(!inBox(tip, countBox(route[at])), `${where}, on the count`);
-          assert.ok(badges.every(([x, y]) => Math.hypot(tip[0] - x, tip[1] - y) > 7),
-            `${where}, under a number`);
+          // The whole head, as its marker draws it (a triangle of HEADS.route, its back
+          // TIP_BEYOND of it short of the tip), clear of every number's disc.
+          const [back, across] = [HEADS.route * (1 - TIP_BEYOND), HEADS.route / 2];
+          for (let u = 0; u <= 20; u += 1) {
+            for (let v = -u; v <= u; v += 2) {
+              // Points of the triangle from its tip (u = 0) to its back (u = 20).
+              const behind = HEADS.route * u / 20;
+              const side = across * v / 20;
+              const point = [tip[0] - dx * behind - dy * side, tip[1] - dy * behind + dx * side];
+              const near = badges.findIndex(([x, y]) => Math.hypot(point[0] - x,
+                point[1] - y) <= BADGE_RADIUS);
+              assert.equal(near, -1, `${where}: its point (${point}) under the number ${near + 1}`);
+            }
+          }
+          assert.ok(back > 0, where);
         }
+        // Each number on its own move, between its ends.
+        badges.forEach(([x, y], at) => {
+          const [x1, y1, x2, y2] = routeMove(route[at], route[at + 1]);
+          const part = Math.abs(x2 - x1) > Math.abs(y2 - y1) ? (x - x1) / (x2 - x1)
+            : (y - y1) / (y2 - y1);
+          assert.ok(part > 0.1 && part < 0.7, `${pair}: number ${at + 1} at ${part} of its move`);
+          assert.ok(Math.abs((x - x1) * (y2 - y1) - (y - y1) * (x2 - x1)) < 1e-6,
+            `${pair}: number ${at + 1} off its move`);
+        });
       }
     });
   }
