@@ -88,13 +88,16 @@ function setUpPage() {
       predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage, level: chosenLevel }) });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
-  const presenting = createPresenting(byId("present"), document.body, (on) => {
+  const presenting = createPresenting(byId("present"), document.body, byId("blank"), (on) => {
     if (shownView !== null) {
       link.draw(shownView);
     }
     pane?.redraw();
     if (!on) {
       screen.fitFont();
+    } else if (byId("terminal").contains(document.activeElement)) {
+      // The terminal vanishes with the focus in it: the keys go on to the step buttons.
+      pane?.focusControls();
     }
   });
   let run = null;

@@ -96,3 +96,112 @@ def test_present_alone_opens_the_view_for_squares_picked_on_the_board(page):
     page.terminal.screen_shows(lambda rows: rows[0] == "Zadej x souradnici kone: 0",
                                "the dialogue on the terminal's screen")
     assert page.terminal.font() >= 13
+
+
+# Notes in the window, after the page's own listeners, whether each F5 was left to the browser
+# (which reloads the page then), and marks the document, which a reload would lose.
+WATCH_F5 = """
+window.f5Left = [];
+window.notReloaded = true;
+window.addEventListener('keydown', (event) => {
+  if (event.key === 'F5') {
+    window.f5Left.push([event.ctrlKey, event.shiftKey, !event.defaultPrevented]);
+  }
+});
+"""
+
+
+def presenting(page):
+    return page.driver.find_element("id", "present").get_attribute("aria-pressed") == "true"
+
+
+def blanked(page):
+    """Whether the black screen covers the whole window."""
+    return page.script("const blank = document.getElementById('blank');"
+                       " const at = blank.getBoundingClientRect();"
+                       " return !blank.hidden && getComputedStyle(blank).backgroundColor =="
+                       " 'rgb(0, 0, 0)' && at.top <= 0 && at.left <= 0 &&"
+                       " at.bottom >= document.documentElement.clientHeight &&"
+                       " at.right >= document.documentElement.clientWidth;")
+
+
+@pytest.mark.parametrize("focus", ["a step button", "nothing"])
+def test_f5_enters_the_view_without_a_reload_and_ctrl_or_shift_f5_are_left_alone(page, focus):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.script(WATCH_F5)
+    if focus == "nothing":
+        page.blur()
+    else:
+        page.controls.focus("step on")
+    page.type(Keys.F5)
+    page.wait_for(lambda: presenting(page), "F5 to enter the presenting view")
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&present=1"
+    page.type(Keys.F5)  # in the view, F5 keeps it
+    assert presenting(page)
+    for modifier in ("ctrl", "shift"):
+        page.chord(modifier, Keys.F5)
+    assert page.script("return window.f5Left") == [[False, False, False], [False, False, False],
+                                                    [True, False, True], [False, True, True]], \
+        "F5 would reload the page, or Ctrl+F5 or Shift+F5 would not"
+    assert page.script("return window.notReloaded ?? false") and page.board.step() == "5"
+
+
+def test_f5_in_the_terminal_is_left_to_the_browser(page):
+    page.open()
+    page.script(WATCH_F5)
+    page.terminal.focus()
+    page.type(Keys.F5)
+    assert page.script("return window.f5Left") == [[False, False, True]]
+    assert not presenting(page)
+
+
+@pytest.mark.parametrize("back", [Keys.ESCAPE, Keys.PAGE_DOWN, Keys.PAGE_UP, "b", "B", "."],
+                         ids=["Esc", "Page Down", "Page Up", "b", "B", "."])
+@pytest.mark.parametrize("blank", ["b", "B", "."])
+def test_b_and_full_stop_blank_the_view_and_each_key_brings_it_back_unchanged(page, blank,
+                                                                             back):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.controls.click("present")
+    page.controls.focus("step on")
+    before = page.board.snapshot(), page.link.address()[0]
+    page.type(blank)
+    assert blanked(page), f"{blank!r} did not blank the screen"
+    page.type(back)
+    assert not blanked(page) and presenting(page)
+    assert (page.board.snapshot(), page.link.address()[0]) == before, \
+        f"{back!r} did more than bring the screen back"
+
+
+def test_blanking_keys_do_nothing_outside_the_view_or_in_a_select(page):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.controls.focus("step on")
+    page.type("b")
+    assert not blanked(page)
+    page.controls.click("present")
+    page.controls.focus("pace")
+    page.type(".")
+    assert not blanked(page)
+
+
+def test_the_focus_in_the_terminal_moves_to_the_step_buttons_when_the_view_hides_it(page):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.terminal.focus()
+    page.script("location.hash = '#knight=0,0&target=3,0&step=5&present=1'")
+    page.wait_for(lambda: presenting(page), "the view")
+    assert page.focused() == "first step"
+    page.type(Keys.PAGE_DOWN)
+    assert page.board.step() == "6"
+
+
+def test_a_reload_in_the_view_opens_at_its_top_in_the_view_at_the_place_it_left(page):
+    page.open_at_step((0, 0, 3, 0), 5)
+    page.window.screen_size(1280, 720)
+    page.script("window.scrollTo(0, 300)")
+    page.controls.click("present")
+    page.type(Keys.PAGE_DOWN)
+    address = page.link.address()[0]
+    assert address == "#knight=0,0&target=3,0&step=6&present=1"
+    page.driver.refresh()
+    page.wait_for(lambda: page.board.step() == "6", "the step after the reload")
+    assert presenting(page) and page.link.address()[0] == address
+    assert page.script("return scrollY") == 0
