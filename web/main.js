@@ -62,7 +62,8 @@ function searchElements() {
     svg: byId("board"), legend: byId("heat-legend"), text: byId("board-text"),
     note: byId("board-note"), queue: byId("queue"), queueTaken: byId("queue-taken"),
     tries: byId("tries").tBodies[0], stepControls: byId("step-controls"),
-    pace: byId("play-pace"), picker: byId("square-picker"), code: byId("code"),
+    pace: byId("play-pace"), stepBy: byId("step-by"), picker: byId("square-picker"),
+    code: byId("code"),
     variables: byId("variables"),
     turn: { ...Object.fromEntries(["predict", "turn", "question", "answer", "reveal", "verdict",
       "score"].map((id) => [id, byId(id)])), scoreReset: byId("score-reset") },
@@ -83,9 +84,13 @@ function setUpPage() {
   const held = byId("terminal-held");
   let chosenLanguage = linked?.lang ?? null; // once a link or #language chose
   let chosenLevel = null; // once a link or #level chose
+  const stepBy = byId("step-by");
+  let chosenBy = null; // once a link or #step-by chose what a press steps
+  let codeToCome = false; // whether a link asked for the code, which opens once a search is shown
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
     said: byId("link-said"), views: () => ({ present: presenting.isOn(),
-      predict: pane?.isPredicting() ?? predicting, lang: chosenLanguage, level: chosenLevel }) });
+      predict: pane?.isPredicting() ?? predicting, code: code.isShown(), lang: chosenLanguage,
+      level: chosenLevel, by: chosenBy }) });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
   const presenting = createPresenting(byId("present"), document.body, byId("blank"), (on) => {
@@ -106,12 +111,18 @@ function setUpPage() {
   let toType = []; // lines to type for the program, each when it next waits for input
   let linkStep = null; // the step that the link asks for, once the table is printed
   let linkTries = null; // and the tries of it
+  let linkLine = null; // or the line of it
   let predicting = false; // whether prediction mode is on, until the pane that keeps it is made
   const discipline = createLineDiscipline(screen, () => run);
 
   // findRoute's code in the terminal's place, or the terminal: the one gives way to the other.
+  // A press steps a try with the code shown and a step without it, unless a link or the
+  // learner chose what.
   const code = createCodeToggle(byId("show-code"), document.querySelector(".panes"),
     byId("code-pane"), (shown) => {
+      if (chosenBy === null) {
+        stepBy.value = shown ? "try" : "step";
+      }
       pane.redraw();
       if (!shown) {
         screen.fitFont(); // the window may have changed while the terminal was hidden
@@ -142,7 +153,7 @@ function setUpPage() {
     } else if (linkStep === null) {
       pane.show(readSteps(read, run.steps));
     } else {
-      linkStepShown(pane.show(readSteps(read, run.steps), linkStep, linkTries));
+      linkStepShown(pane.show(readSteps(read, run.steps), linkStep, linkTries, linkLine));
     }
   }
 
@@ -220,6 +231,7 @@ function setUpPage() {
     toType = [];
     linkStep = null;
     linkTries = null;
+    linkLine = null;
     pane?.clear();
     drawn = "";
     start();
@@ -231,6 +243,10 @@ function setUpPage() {
     if (opened.level !== null) {
       useLevel(opened.level);
     }
+    if (opened.by !== null) {
+      useStepBy(opened.by);
+    }
+    codeToCome = codeToCome || opened.code;
     if (pane === null) {
       predicting = opened.predict;
     } else {
@@ -239,6 +255,7 @@ function setUpPage() {
     if (opened.numbers !== null) {
       linkStep = opened.step ?? 0;
       linkTries = opened.tries;
+      linkLine = opened.line;
     }
   }
 
@@ -277,6 +294,15 @@ function setUpPage() {
     }
   }
   level.addEventListener("change", () => useLevel(level.value));
+  // What a press steps, which the address then keeps.
+  function useStepBy(chosen) {
+    chosenBy = chosen;
+    stepBy.value = chosen;
+    if (shownView !== null) {
+      link.draw(shownView);
+    }
+  }
+  stepBy.addEventListener("change", () => useStepBy(stepBy.value));
 
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
   restart.addEventListener("click", () => {
@@ -311,13 +337,13 @@ function setUpPage() {
         if (opened.level !== null) {
           useLevel(opened.level);
         }
-        pane.predict(true, opened.step ?? 0, opened.tries);
+        pane.predict(true, opened.step ?? 0, opened.tries, opened.line);
         pane.focusControls();
         return;
       }
       follow(opened);
       if (linkStep !== null) {
-        linkStepShown(pane.showStep(linkStep, linkTries));
+        linkStepShown(pane.showStep(linkStep, linkTries, linkLine));
       }
       return;
     }
@@ -352,8 +378,15 @@ function setUpPage() {
     pane = createSearchPane(searchElements(), findRouteCode, code.isShown, predicting,
       tabStorage(), (view) => {
         shownView = view;
-        link.draw(view);
         code.enable(view.search !== null);
+        if (codeToCome && view.search !== null) {
+          // The code that a link asked for, once there is a search to show in it: the view is
+          // drawn again with it, and the address follows that one.
+          codeToCome = false;
+          code.set(true);
+          return;
+        }
+        link.draw(view);
         if (run !== null) {
           holdOutput();
         }

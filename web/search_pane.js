@@ -56,13 +56,18 @@ const BEFORE_TABLE = () => say("beforeTable");
 const PICK = { knight: () => say("pickKnight"), target: () => say("pickTarget") };
 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
-// stepControls, pace, picker, code, variables, buttons by id and turn, the learner's turn's
+// stepControls, pace, stepBy (what a press steps), picker, code, variables, buttons by id and turn, the learner's turn's
 // (learner_turn.js); CODE is findRoute's code as the build read it; CODESHOWN() whether the code
 // is on the page; PREDICTING whether prediction mode is on from the start; STORAGE, where the
 // tab keeps the learner's score. SHOWN(view) is told each view drawn.
 export function createSearchPane(elements, code, codeShown, predicting, storage, shown) {
   drawHeatLegend(elements.legend);
-  const controls = createStepControls(elements.buttons, elements.pace, (place) => show(place));
+  // What a press steps, as #step-by chooses it: a line needs the code, and without it steps a
+  // try.
+  const stepBy = () => (elements.stepBy.value === "line" && !codeShown() ? "try"
+    : elements.stepBy.value);
+  const controls = createStepControls(elements.buttons, elements.pace, (place) => show(place),
+    stepBy);
   const parts = [
     createBoardDrawing(elements.svg),
     createQueueList(elements.queue, elements.queueTaken),
@@ -100,6 +105,14 @@ export function createSearchPane(elements, code, codeShown, predicting, storage,
     }
   }
 
+  // The place at STEP of the search shown, or its last where it has fewer: whole, with its first
+  // TRIES tries, or at its LINE from 1 (its last where it has fewer).
+  function placeAt(step, tries, line) {
+    const at = Math.min(search.steps.length - 1, step);
+    return { step: at, event: line === null ? eventAfter(events[at], tries)
+      : Math.min(events[at].length, line) - 1 };
+  }
+
   // The empty board, saying WORDS().
   function empty(words) {
     controls.stopPlaying();
@@ -116,12 +129,13 @@ export function createSearchPane(elements, code, codeShown, predicting, storage,
   const pane = {
     // Shows what a run of the program READ says (readSearch's result, with readSteps's where
     // there is a table): a search from its step STEP (0 unless a link names one), or its last
-    // where it has fewer, whole or with its first TRIES tries, and in prediction mode its first
+    // where it has fewer, whole or with its first TRIES tries or at its LINE (from 1, the last
+    // where it has fewer), and in prediction mode its first
     // question from there, the board and its step buttons brought into the window where they are
     // not all in it (on a phone, the terminal is above); anything else, the empty board with a
     // word on why. A run still pending leaves an empty board as it is. The step shown, or null
     // without a search.
-    show(read, step = 0, tries = null) {
+    show(read, step = 0, tries = null, line = null) {
       if (read.status === "pending" && search === null) {
         return null;
       }
@@ -136,29 +150,28 @@ export function createSearchPane(elements, code, codeShown, predicting, storage,
       turn.stop();
       search = read;
       events = searchEvents(search, code.at);
-      const at = Math.min(search.steps.length - 1, step);
-      const place = { step: at, event: eventAfter(events[at], tries) };
+      const place = placeAt(step, tries, line);
       show(turn.isOn() ? turn.begin(search, events, place) : place);
       const { svg, stepControls } = elements;
       if (svg.getBoundingClientRect().top < 0 ||
           stepControls.getBoundingClientRect().bottom > window.innerHeight) {
         svg.scrollIntoView({ block: "start" });
       }
-      return at;
+      return place.step;
     },
     clear() {
       empty(BEFORE_TABLE);
     },
-    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries, or its
-    // last step where it has fewer: the step shown, or null without a search or while a
-    // question is open, whose answer it would show.
-    showStep(step, tries = null) {
+    // Shows step STEP of the search shown, if any, whole, or with its first TRIES tries or at
+    // its LINE, or its last step where it has fewer: the step shown, or null without a search
+    // or while a question is open, whose answer it would show.
+    showStep(step, tries = null, line = null) {
       if (search === null || turn.asking() !== null) {
         return null;
       }
-      const at = Math.min(search.steps.length - 1, step);
-      show({ step: at, event: eventAfter(events[at], tries) });
-      return at;
+      const place = placeAt(step, tries, line);
+      show(place);
+      return place.step;
     },
     // Whether the search shown is the one from the knight to the target that NUMBERS give.
     isShowing(numbers) {
@@ -177,11 +190,9 @@ export function createSearchPane(elements, code, codeShown, predicting, storage,
     isPredicting: () => turn.isOn(),
     // Whether a question is open, whose answer no step shown may give away.
     isAsking: () => turn.asking() !== null,
-    predict(on, step = null, tries = null) {
+    predict(on, step = null, tries = null, line = null) {
       if (on !== turn.isOn()) {
-        const at = search === null || step === null ? null
-          : Math.min(search.steps.length - 1, step);
-        turn.set(on, at === null ? null : { step: at, event: eventAfter(events[at], tries) });
+        turn.set(on, search === null || step === null ? null : placeAt(step, tries, line));
       }
     },
     // Draws the place shown afresh, as after the code view is shown or hidden or the language

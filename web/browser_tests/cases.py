@@ -149,7 +149,7 @@ def assert_board_empty(page, says):
         "other ways in": shown["alsoFrom"],
         "controls": [name for name, enabled in shown["buttons"].items()
                      if enabled and name not in ("restart", "pace", "present", "predict",
-                                                    "language", "another exercise", "level")],
+                                                    "language", "another exercise", "level", "step by")],
     }
     assert not any(drawn.values()), f"the board still shows {drawn}"
     if isinstance(says, re.Pattern):

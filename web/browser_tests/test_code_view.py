@@ -196,6 +196,63 @@ def test_shift_and_an_arrow_take_one_line(page, key, place):
     assert cases.place(page) == place
 
 
+# Each: the code shown or not, what the link's by= chooses (None: nothing), the key, and the places
+# that three presses from step 5, with 2 of its tries, reach: (step, tries drawn, line's kind).
+STEP_BY = [
+    pytest.param(False, None, Keys.PAGE_DOWN, [("6", "8", "loop"), ("7", "8", "loop"),
+                                                ("8", "8", "loop")], id="a step, by default"),
+    pytest.param(True, None, Keys.PAGE_DOWN, [("5", "3", "slot"), ("5", "4", "slot"),
+                                               ("5", "5", "slot")], id="the code: a try"),
+    pytest.param(True, None, Keys.ARROW_LEFT, [("5", "1", "slot"), ("5", "0", "slot"),
+                                                ("4", "7", "slot")], id="the code: a try back"),
+    pytest.param(True, "step", Keys.ARROW_RIGHT, [("6", "8", "loop"), ("7", "8", "loop"),
+                                                   ("8", "8", "loop")], id="by=step, the code"),
+    pytest.param(False, "try", Keys.PAGE_DOWN, [("5", "3", "slot"), ("5", "4", "slot"),
+                                                 ("5", "5", "slot")], id="by=try"),
+    pytest.param(False, "try", Keys.PAGE_UP, [("5", "1", "slot"), ("5", "0", "slot"),
+                                               ("4", "7", "slot")], id="by=try, back"),
+    pytest.param(True, "line", Keys.PAGE_DOWN, [("5", "2", "nextX"), ("5", "2", "nextY"),
+                                                 ("5", "3", "off")], id="by=line, the code"),
+    pytest.param(False, "line", Keys.PAGE_DOWN, [("5", "3", "slot"), ("5", "4", "slot"),
+                                                  ("5", "5", "slot")],
+                 id="by=line without the code: a try"),
+]
+
+
+@pytest.mark.parametrize(("code", "by", "key", "places"), STEP_BY)
+def test_a_press_steps_a_step_a_try_or_a_line_as_chosen(page, code, by, key, places):
+    more = "&code=1" if code else ""
+    more += f"&by={by}" if by else ""
+    page.load(f"#knight=0,0&target=3,0&step=5&try=2{more}")
+    page.wait_for(lambda: page.board.step() == "5" and page.code.shown() == code,
+                  "the link's step")
+    assert cases.place(page) == ("5", "2", "slot")
+    chosen = page.script("return document.getElementById('step-by').value")
+    assert chosen == by or (by is None and chosen == ("try" if code else "step"))
+    page.blur()
+    for place in places:
+        page.type(key)
+        assert cases.place(page) == place, f"{key!r} by {chosen}"
+    address = page.link.address()[0]
+    assert address.endswith(f"&by={by}") if by else "by=" not in address, address
+
+
+def test_the_select_chooses_what_a_press_steps_and_the_address_keeps_it(page):
+    page.open_at_step(LONGEST.typed, 5)
+    page.controls.choose("step by", "try")
+    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&by=try"
+    page.blur()
+    page.type(Keys.PAGE_DOWN)
+    assert cases.place(page) == ("6", "0", "slot")
+    # Chosen, it stays as the code comes and goes; Shift with an arrow is a line still.
+    page.controls.click("show code")
+    page.controls.click("show code")
+    assert page.script("return document.getElementById('step-by').value") == "try"
+    page.blur()
+    page.chord("shift", Keys.ARROW_RIGHT)
+    assert cases.place(page) == ("6", "0", "nextX")
+
+
 def test_the_terminal_gives_way_to_the_code_and_comes_back(page):
     show_code(page, SEARCHES[0])
     assert not page.terminal.shown()

@@ -89,8 +89,8 @@ def test_every_control_is_reached_by_tab_and_left_by_shift_tab(page):
     page.type(Keys.ESCAPE + Keys.TAB)
     reached = [page.focused()]
     # The enabled ones, in order.
-    controls = ["restart", "show code", "present", "predict", "play", "step on", "last step", "layer on",
-                "pace", "copy link"]
+    controls = ["restart", "show code", "present", "predict", "play", "step on", "last step",
+                "layer on", "pace", "step by", "copy link"]
     for _ in controls[1:]:
         page.type(Keys.TAB)
         reached.append(page.focused())

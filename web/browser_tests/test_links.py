@@ -4,6 +4,8 @@ the link gives one; the address then follows the step shown. The link is outside
 but four whole numbers of at most three characters each, a step and its tries, is typed not at
 all, and the page says why."""
 
+import re
+
 import pytest
 
 import cases
@@ -140,12 +142,27 @@ def test_link_to_a_try_shows_the_step_with_its_first_tries_and_follows_each_line
     assert page.code.tries() == "3"
     assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=3"
     page.controls.click("show code")
+    # With the code shown, the address names the line run, one on for each line on.
+    line = int(re.fullmatch(r"#knight=0,0&target=3,0&step=5&line=(\d+)&code=1",
+                            page.link.address()[0]).group(1))
     for _ in range(8):  # the lines of slot 3's try, up to the line that draws it
         page.controls.click("line on")
+        line += 1
+        assert page.link.address()[0] == f"#knight=0,0&target=3,0&step=5&line={line}&code=1"
         if page.code.tries() == "4":
             break
-    assert page.link.address()[0] == "#knight=0,0&target=3,0&step=5&try=4"
+    # The link opens the code at that line, as it was.
+    shown = page.code.lit(), page.code.values(), page.code.tries(), page.board.snapshot()
+    address = page.link.address()[0]
+    page.load_fresh(address)
+    page.wait_for(lambda: page.code.shown() and page.code.lit() == shown[0],
+                  "the link's line, lit")
+    assert (page.code.lit(), page.code.values(), page.code.tries(), page.board.snapshot()) == \
+        shown and page.link.address()[0] == address
     page.controls.click("step on")
+    assert re.fullmatch(r"#knight=0,0&target=3,0&step=6&line=\d+&code=1",
+                        page.link.address()[0])
+    page.controls.click("show code")  # the terminal again, and the step's tries as before
     assert page.link.address()[0] == "#knight=0,0&target=3,0&step=6"
 
 

@@ -70,16 +70,22 @@ export function createCodeView(code, variables, lines) {
 // The button BUTTON that shows the code pane PANE in the terminal's place within PANES, and the
 // terminal again: TOGGLED(shown) is told each change.
 export function createCodeToggle(button, panes, pane, toggled) {
-  button.addEventListener("click", () => {
-    const shown = button.getAttribute("aria-pressed") !== "true";
+  const isShown = () => button.getAttribute("aria-pressed") === "true";
+  function set(shown) {
+    if (shown === isShown()) {
+      return;
+    }
     button.setAttribute("aria-pressed", String(shown));
     sayIn(button, shown ? "showTerminal" : "showCode");
     panes.classList.toggle("code-shown", shown);
     pane.hidden = !shown;
     toggled(shown);
-  });
+  }
+  button.addEventListener("click", () => set(!isShown()));
   return {
-    isShown: () => button.getAttribute("aria-pressed") === "true",
+    isShown,
+    // Shows the code, or with false the terminal, as the button does.
+    set,
     enable(enabled) {
       button.disabled = !enabled;
     },

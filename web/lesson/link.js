@@ -1,21 +1,26 @@
 // A link to a search and a step, index.html#knight=X,Y&target=X,Y&step=N, with &try=M for only
 // the step's first M tries, &present=1 for the presenting view, &predict=1 for prediction mode and
 // &lang=cs or &lang=en for the page's language, &level=short, middle or long for the exercises
-// level (each of which a link may give alone); in prediction mode the step and tries name the
-// question open, since each kind is asked at a place of its own:
+// level, &code=1 for findRoute's code and &by=step, try or line for what a press steps (each of
+// which a link may give alone); &line=K, in place of &try=, for the K-th line that findRoute runs
+// in the step, from 1; in prediction mode the step and its tries or line name the question open,
+// since each kind is asked at a place of its own:
 // its four numbers are typed for the program as a user types them, and the step is shown once
 // the table is printed (the last, saying so, where the search has fewer); the address then
 // follows the step and the view shown, without an entry in the browser's history for each. A
 // link pasted into the address later is followed as well. A link of another form is refused,
 // saying why, and the dialogue is the user's. The link is outside input: only four whole numbers
 // of at most three characters each, a step of at most three digits, a try from 0 to 8,
-// present=1, predict=1, a language the page has and a level are ever taken from it.
+// present=1, predict=1, code=1, a line of at most three digits, a language the page has, a level
+// and a kind of press are ever taken from it.
 import { sayIn } from "../words/page_words.js";
 import { LANGUAGES } from "../words/words.js";
 import { LEVEL_NAMES } from "../model/levels.js";
+import { STEP_BY } from "../model/step_view.js";
 
-const FIELDS = ["knight", "target", "step", "try", "present", "predict", "lang", "level"];
-const VIEWS = ["present", "predict"];
+const FIELDS = ["knight", "target", "step", "try", "line", "present", "predict", "code", "lang",
+  "level", "by"];
+const VIEWS = ["present", "predict", "code"];
 const NUMBER = /^[+-]?[0-9]+$/;
 
 // The two numbers of a square's field, or null where it does not hold two.
@@ -45,9 +50,14 @@ export function readLink(fragment) {
   const views = VIEWS.map((name) => fields.getAll(name));
   const lang = fields.getAll("lang");
   const level = fields.getAll("level");
+  const lines = fields.getAll("line");
+  const by = fields.getAll("by");
   if (!names.every((name) => FIELDS.includes(name)) || (search && squares.includes(null)) ||
       lang.length > 1 || !lang.every((chosen) => LANGUAGES.includes(chosen)) ||
       level.length > 1 || !level.every((chosen) => LEVEL_NAMES.includes(chosen)) ||
+      by.length > 1 || !by.every((chosen) => STEP_BY.includes(chosen)) ||
+      lines.length > (steps.length === 1 && tries.length === 0 ? 1 : 0) ||
+      !lines.every((line) => /^[0-9]{1,3}$/.test(line) && Number(line) >= 1) ||
       steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
       tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
       !views.every((on) => on.length <= 1 && on.every((value) => value === "1"))) {
@@ -55,21 +65,28 @@ export function readLink(fragment) {
   }
   return { numbers: search ? squares.flat() : null,
     step: steps.length === 1 ? Number(steps[0]) : null,
-    tries: tries.length === 1 ? Number(tries[0]) : null, present: views[0].length === 1,
-    predict: views[1].length === 1, lang: lang[0] ?? null, level: level[0] ?? null };
+    tries: tries.length === 1 ? Number(tries[0]) : null,
+    line: lines.length === 1 ? Number(lines[0]) : null, present: views[0].length === 1,
+    predict: views[1].length === 1, code: views[2].length === 1, lang: lang[0] ?? null,
+    level: level[0] ?? null, by: by[0] ?? null };
 }
 
-// The link to STEP of SEARCH, with its first TRIES tries where that is not null, in the views
-// that VIEWS turns on ({ present, predict }), its language and its level (lang and level, where
-// one was chosen); without a search, to those alone, or to nothing ("").
-export function linkTo(search, step, tries, views = {}) {
+// The values that a link gives by name, where one was chosen.
+const CHOSEN = ["lang", "level", "by"];
+
+// The link to STEP of SEARCH, with its first TRIES tries where that is not null, or at its LINE
+// (from 1) where that is not, in the views that VIEWS turns on ({ present, predict, code }), its
+// language, its level and what a press steps (lang, level and by, where one was chosen); without a
+// search, to those alone, or to nothing ("").
+export function linkTo(search, step, tries, views = {}, line = null) {
   const on = VIEWS.filter((name) => views[name]).map((name) => `${name}=1`)
-    .concat(views.lang ? [`lang=${views.lang}`] : [], views.level ? [`level=${views.level}`] : []);
+    .concat(CHOSEN.filter((name) => views[name]).map((name) => `${name}=${views[name]}`));
   if (search === null) {
     return on.length === 0 ? "" : `#${on.join("&")}`;
   }
   return `#knight=${search.knight.join(",")}&target=${search.target.join(",")}&step=${step}` +
-    (tries === null ? "" : `&try=${tries}`) + on.map((view) => `&${view}`).join("");
+    (line !== null ? `&line=${line}` : tries === null ? "" : `&try=${tries}`) +
+    on.map((view) => `&${view}`).join("");
 }
 
 // The page's side of its links: the address that follows the view shown and the views on
@@ -104,13 +121,14 @@ export function createLinkPart({ copy, copySaid, said, views }) {
       copy.disabled = view.search === null;
       sayIn(copySaid, null);
       if (view.search !== null) {
-        follow(linkTo(view.search, view.step, view.tries, views()));
+        follow(view.codeShown ? linkTo(view.search, view.step, null, views(), view.event + 1)
+        : linkTo(view.search, view.step, view.tries, views()));
         return;
       }
       // No search, and none to come from the address: it says the views alone.
       const pending = readLink(location.hash);
       const on = views();
-      if (!pending?.numbers && !pending?.refused && [...VIEWS, "lang", "level"].some((name) =>
+      if (!pending?.numbers && !pending?.refused && [...VIEWS, ...CHOSEN].some((name) =>
         on[name] || pending?.[name])) {
         follow(linkTo(null, null, null, on));
       }

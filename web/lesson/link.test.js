@@ -5,7 +5,8 @@ import { describe, test } from "node:test";
 import { linkTo, readLink } from "./link.js";
 
 const followed = (numbers, step = null, tries = null, present = false, predict = false,
-  lang = null, level = null) => ({ numbers, step, tries, present, predict, lang, level });
+  lang = null, level = null, more = {}) => ({ numbers, step, tries, line: null, present, predict,
+  code: false, lang, level, by: null, ...more });
 const REFUSED = { refused: true };
 
 describe("a link read", () => {
@@ -41,6 +42,13 @@ describe("a link read", () => {
       null, false, true, null, "long")],
     ["#level=short", followed(null, null, null, false, false, null, "short")],
     ["#predict=1&lang=cs&level=middle", followed(null, null, null, false, true, "cs", "middle")],
+    // findRoute's code at a line, and what a press steps.
+    ["#knight=0,0&target=3,0&step=2&line=1&code=1", followed(["0", "0", "3", "0"], 2, null,
+      false, false, null, null, { line: 1, code: true })],
+    ["#knight=0,0&target=3,0&step=2&line=999&by=try", followed(["0", "0", "3", "0"], 2, null,
+      false, false, null, null, { line: 999, by: "try" })],
+    ["#code=1", followed(null, null, null, false, false, null, null, { code: true })],
+    ["#by=line&present=1", followed(null, null, null, true, false, null, null, { by: "line" })],
     // The program says what it makes of numbers off the board, or of three characters.
     ["#knight=0,4&target=3,3", followed(["0", "4", "3", "3"])],
     ["#knight=-1,%2B03&target=999,-99", followed(["-1", "+03", "999", "-99"])],
@@ -95,6 +103,18 @@ describe("a link read", () => {
     ["#level=Short", REFUSED],
     ["#level=short&level=long", REFUSED],
     ["#level=short&step=2", REFUSED],
+    ["#code=0", REFUSED],
+    ["#code=1&code=1", REFUSED],
+    ["#knight=0,0&target=3,0&step=2&line=0", REFUSED],
+    ["#knight=0,0&target=3,0&step=2&line=1000", REFUSED],
+    ["#knight=0,0&target=3,0&step=2&line=-1", REFUSED],
+    ["#knight=0,0&target=3,0&step=2&line=", REFUSED],
+    ["#knight=0,0&target=3,0&line=2", REFUSED], // a line of no step
+    ["#knight=0,0&target=3,0&step=2&try=3&line=2", REFUSED],
+    ["#knight=0,0&target=3,0&step=2&line=2&line=3", REFUSED],
+    ["#by=page", REFUSED],
+    ["#by=", REFUSED],
+    ["#by=step&by=try", REFUSED],
   ];
   for (const [fragment, expected] of cases) {
     test(JSON.stringify(fragment), () => {
@@ -123,6 +143,8 @@ describe("the link the page writes", () => {
     assert.equal(linkTo(search, 4, 0, { predict: true, level: "long" }),
       "#knight=0,1&target=3,2&step=4&try=0&predict=1&level=long");
     assert.equal(linkTo(null, null, null, { level: "short" }), "#level=short");
+    assert.equal(linkTo(search, 4, null, { code: true, by: "try" }, 7),
+      "#knight=0,1&target=3,2&step=4&line=7&code=1&by=try");
   });
   test("is read back as the same search, step and views", () => {
     for (const tries of [null, 0, 3]) {
@@ -133,6 +155,13 @@ describe("the link the page writes", () => {
               assert.deepEqual(readLink(linkTo(search, 12, tries, { present, predict, lang,
                 level })), followed(["0", "1", "3", "2"], 12, tries, present, predict, lang,
                 level));
+            }
+          }
+          for (const by of [null, "step", "try", "line"]) {
+            for (const line of [1, 40, 999]) {
+              assert.deepEqual(readLink(linkTo(search, 12, null, { present, predict, code: true,
+                by }, line)), followed(["0", "1", "3", "2"], 12, null, present, predict, null,
+                null, { code: true, line, by }));
             }
           }
         }

@@ -12,9 +12,17 @@ import { MOVES, enabledMoves, wholeStep } from "../model/step_view.js";
 const OPPOSITE = { "step-back": "step-forward", "step-forward": "step-back",
   "step-first": "step-last", "step-last": "step-first", "line-back": "line-forward",
   "line-forward": "line-back", "layer-back": "layer-forward", "layer-forward": "layer-back" };
-// Each key presses the button it names, and does nothing where that button is disabled.
-const KEYS = { ArrowRight: "step-forward", PageDown: "step-forward", ArrowLeft: "step-back",
-  PageUp: "step-back", Home: "step-first", End: "step-last" };
+// Each key presses the button it names, and does nothing where that button is disabled; Page
+// Down and Page Up, → and ←, step by what the step-by select chooses (BY_KEYS).
+const KEYS = { Home: "step-first", End: "step-last" };
+const BY_KEYS = {
+  step: { ArrowRight: "step-forward", PageDown: "step-forward", ArrowLeft: "step-back",
+    PageUp: "step-back" },
+  try: { ArrowRight: "try-forward", PageDown: "try-forward", ArrowLeft: "try-back",
+    PageUp: "try-back" },
+  line: { ArrowRight: "line-forward", PageDown: "line-forward", ArrowLeft: "line-back",
+    PageUp: "line-back" },
+};
 const SHIFT_KEYS = { ArrowRight: "line-forward", ArrowLeft: "line-back" };
 const STEP_BUTTONS = ["step-first", "step-back", "step-play", "step-forward", "step-last"];
 // Where the keys are not the board's; Page Down and Page Up, which a clicker sends, are the
@@ -22,8 +30,9 @@ const STEP_BUTTONS = ["step-first", "step-back", "step-play", "step-forward", "s
 const OWN_KEYS = "#terminal, select, input, textarea, [role='grid']";
 const CLICKER_KEYS = ["PageDown", "PageUp"];
 
-// BUTTONS by id and PACE, the pace's <select>; SHOW(place) shows a place of the search.
-export function createStepControls(buttons, pace, show) {
+// BUTTONS by id and PACE, the pace's <select>; SHOW(place) shows a place of the search; STEPBY()
+// what a press steps: "step", "try" or "line".
+export function createStepControls(buttons, pace, show, stepBy) {
   let timer = null;
   let shown = { search: null };
   const play = buttons["step-play"];
@@ -42,18 +51,18 @@ export function createStepControls(buttons, pace, show) {
     }
   }
 
-  for (const id of Object.keys(MOVES)) {
+  for (const id of Object.keys(MOVES).filter((move) => buttons[move] !== undefined)) {
     buttons[id].addEventListener("click", () => go(id));
   }
   document.addEventListener("keydown", (event) => {
-    const id = (event.shiftKey ? SHIFT_KEYS : KEYS)[event.key];
+    const id = (event.shiftKey ? SHIFT_KEYS : { ...KEYS, ...BY_KEYS[stepBy()] })[event.key];
     if (id === undefined || shown.search === null || event.altKey || event.ctrlKey ||
         event.metaKey || event.target.closest?.(CLICKER_KEYS.includes(event.key) ? "#terminal"
           : OWN_KEYS)) {
       return;
     }
     event.preventDefault(); // the page does not scroll as well
-    if (!buttons[id].disabled) {
+    if (enabledMoves(shown)[id]) {
       go(id);
     }
   });
@@ -95,7 +104,9 @@ export function createStepControls(buttons, pace, show) {
     draw(view) {
       shown = view;
       for (const [id, enabled] of Object.entries(enabledMoves(view))) {
-        buttons[id].disabled = !enabled;
+        if (buttons[id] !== undefined) {
+          buttons[id].disabled = !enabled;
+        }
       }
       sayIn(play, timer === null ? "play" : "pause");
       for (const [id, other] of Object.entries(OPPOSITE)) {

@@ -4,6 +4,7 @@
 // alone, from the place, and the moves of the step buttons are worked out from it. Nothing here
 // touches the page, so that Node's test runner checks it.
 import { eventAfter, eventsOf, partialStep } from "./code_steps.js";
+import { KNIGHT_MOVES } from "./squares.js";
 
 // The view of the empty board, saying WORDS; KNIGHT, the knight's square where it is known
 // while the target is picked, else null.
@@ -51,8 +52,39 @@ export function wholeStep(events, step) {
   return { step: at, event: eventAfter(events[at]) };
 }
 
-// Where each of the step and line buttons goes from VIEW: a place, which `within` keeps in the
-// search.
+// What a press of Page Down or Page Up, → or ←, steps: a step, a try, or a line of findRoute.
+export const STEP_BY = ["step", "try", "line"];
+
+// Whether EVENT is a try's check: the for's check of a slot that it goes on to try.
+const isTry = (event) => event.kind === "slot" && event.values.slot < KNIGHT_MOVES.length;
+
+// The place of the next try's check after the place of VIEW: the next slot's, or at a step's end
+// the next take's first; past the last, the last step whole.
+function nextTry({ events, step, event, last }) {
+  for (let at = step; at <= last; at += 1) {
+    const found = events[at].findIndex((each, index) => (at > step || index > event) &&
+      isTry(each));
+    if (found >= 0) {
+      return { step: at, event: found };
+    }
+  }
+  return wholeStep(events, last);
+}
+
+// The place of the try's check before the place of VIEW; before the first, step 0.
+function previousTry({ events, step, event }) {
+  for (let at = step; at > 0; at -= 1) {
+    const before = events[at].map((each, index) => index).filter((index) =>
+      (at < step || index < event) && isTry(events[at][index]));
+    if (before.length > 0) {
+      return { step: at, event: before[before.length - 1] };
+    }
+  }
+  return wholeStep(events, 0);
+}
+
+// Where each of the step and line buttons goes from VIEW, and each try's key: a place, which
+// `within` keeps in the search.
 export const MOVES = {
   "step-first": ({ events }) => wholeStep(events, 0),
   "step-last": ({ events, last }) => wholeStep(events, last),
@@ -67,6 +99,8 @@ export const MOVES = {
     .filter((layer) => layer < step))),
   "layer-forward": ({ search, events, step }) => wholeStep(events, Math.min(...search.layers
     .filter((layer) => layer > step))),
+  "try-back": previousTry,
+  "try-forward": nextTry,
 };
 
 // Which of the buttons can move from VIEW: { id: enabled }. None while a question is open, since
@@ -87,5 +121,7 @@ export function enabledMoves(view) {
     "step-play": last > 0,
     "layer-back": search.layers.some((layer) => layer < step),
     "layer-forward": search.layers.some((layer) => layer > step),
+    "try-back": step > 0 || event > 0,
+    "try-forward": !atEnd,
   };
 }

@@ -87,6 +87,22 @@ describe("where each button goes", () => {
     ["layer-forward", named(1, "count"), named(2, "loop")],
     ["layer-back", named(2, "loop"), named(1, "loop")],
     ["layer-back", named(1, "loop"), named(0, "loop")],
+    // A try's key: to the next try's check, or at a step's end the next take's first; past the
+    // last, the last step whole; back before the first, step 0.
+    ["try-forward", named(0, "start"), named(1, "slot", 0)],
+    ["try-forward", named(0, "loop"), named(1, "slot", 0)],
+    ["try-forward", named(1, "take"), named(1, "slot", 0)],
+    ["try-forward", named(1, "slot", 0), named(1, "slot", 1)],
+    ["try-forward", named(1, "nextY", 3), named(1, "slot", 4)],
+    ["try-forward", named(1, "slot", 7), named(2, "slot", 0)],
+    ["try-forward", named(1, "loop"), named(2, "slot", 0)],
+    ["try-forward", named(2, "slot", 7), named(2, "loop")],
+    ["try-back", named(2, "loop"), named(2, "slot", 7)],
+    ["try-back", named(2, "slot", 0), named(1, "slot", 7)],
+    ["try-back", named(2, "take"), named(1, "slot", 7)],
+    ["try-back", named(1, "count", 1), named(1, "slot", 1)],
+    ["try-back", named(1, "slot", 0), named(0, "loop")],
+    ["try-back", named(0, "loop"), named(0, "loop")],
   ];
   for (const [id, from, place] of cases) {
     test(`${id} from step ${from[0]}, event ${from[1]}`, () => {
@@ -121,8 +137,35 @@ describe("which buttons can move", () => {
     test(`at step ${place[0]}, event ${place[1]}`, () => {
       const enabled = enabledMoves(view(place));
       assert.deepEqual(ALL.filter((id) => !enabled[id]), disabled);
+      // A try's keys as the step's and the line's: nothing back at the start, nothing on at
+      // the end.
+      assert.deepEqual([enabled["try-back"], enabled["try-forward"]],
+        [enabled["line-back"], enabled["step-forward"]], `tries at ${place}`);
     });
   }
+  test("every try of the longest route, one key at a time, on and back", () => {
+    const tries = [];
+    let place = { step: 0, event: longestEvents[0].length - 1 };
+    for (;;) {
+      const next = MOVES["try-forward"](viewOf(longest, longestEvents, place, false));
+      if (next.step === place.step && next.event === place.event) {
+        break;
+      }
+      place = next;
+      tries.push(place);
+    }
+    const everyTry = longest.steps.flatMap((step, number) => step.tries.map((_, slot) => ({
+      step: number, event: longestEvents[number].findIndex((event) => event.kind === "slot" &&
+        event.values.slot === slot) })));
+    const end = { step: longest.steps.length - 1,
+      event: longestEvents[longest.steps.length - 1].findIndex((event) => event.kind === "loop") };
+    assert.deepEqual(tries, [...everyTry, end]);
+    const back = [];
+    for (let at = tries.length - 1; at > 0; at -= 1) {
+      back.push(MOVES["try-back"](viewOf(longest, longestEvents, tries[at], false)));
+    }
+    assert.deepEqual(back, tries.slice(0, -1).reverse());
+  });
   test("on the empty board, none", () => {
     const enabled = enabledMoves(emptyView(""));
     assert.deepEqual(ALL.filter((id) => enabled[id]), []);

@@ -36,9 +36,13 @@ export const CATALOGUE = {
     pause: "Pause",
     stepForward: "One step on",
     stepLast: "Last step",
-    stepKeys: "With the focus outside the terminal: \u2192 or Page Down one step on, \u2190 or " +
-      "Page Up one back, Home and End the first and the last step; with Shift, \u2192 and " +
-      "\u2190 one line of findRoute.",
+    stepKeys: "With the focus outside the terminal: \u2192 or Page Down one on, \u2190 or Page " +
+      "Up one back, by what a press steps; Home and End the first and the last step; with " +
+      "Shift, \u2192 and \u2190 one line of findRoute.",
+    stepByLabel: "A press steps",
+    stepByStep: "a step",
+    stepByTry: "a try",
+    stepByLine: "a line of findRoute",
     layerBack: "One layer back",
     layerForward: "One layer on",
     layerSaid: "A layer: the squares of one count.",
@@ -246,9 +250,13 @@ export const CATALOGUE = {
     pause: "Pozastavit",
     stepForward: "O krok dál",
     stepLast: "Poslední krok",
-    stepKeys: "Když není fokus v terminálu: \u2192 nebo Page Down o krok dál, \u2190 nebo " +
-      "Page Up o krok zpět, Home a End první a poslední krok; se Shiftem \u2192 a \u2190 o " +
-      "řádek findRoute.",
+    stepKeys: "Když není fokus v terminálu: \u2192 nebo Page Down dál, \u2190 nebo Page Up " +
+      "zpět, o to, co stisk posune; Home a End první a poslední krok; se Shiftem \u2192 a " +
+      "\u2190 o řádek findRoute.",
+    stepByLabel: "Stisk posune o",
+    stepByStep: "krok",
+    stepByTry: "pokus",
+    stepByLine: "řádek findRoute",
     layerBack: "O vrstvu zpět",
     layerForward: "O vrstvu dál",
     layerSaid: "Vrstva: pole se stejným počtem tahů.",

@@ -30,6 +30,7 @@ CONTROLS = {
     "pace": "play-pace",
     "copy link": "copy-link",
     "level": "level",
+    "step by": "step-by",
     "score from 0": "score-reset",
 }
 PLAY = "Play the steps"  # the play button's text while play does not run
