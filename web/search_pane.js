@@ -52,8 +52,11 @@ import { createTriesTable } from "./board/tries_table.js";
 import { say } from "./words/words.js";
 
 const BEFORE_TABLE = () => say("beforeTable");
-// What the board says while it waits for a square to be picked.
-const PICK = { knight: () => say("pickKnight"), target: () => say("pickTarget") };
+// What the board says while it waits for a square to be picked: in the presenting view, which
+// hides the terminal, only how to pick it on the board.
+const presenting = () => document.body.classList.contains("presenting");
+const PICK = { knight: () => say(presenting() ? "pickKnightOnBoard" : "pickKnight"),
+  target: () => say(presenting() ? "pickTargetOnBoard" : "pickTarget") };
 
 // ELEMENTS are the page's: svg, legend, text, note, queue, queueTaken, tries (the table's body),
 // stepControls, pace, stepBy (what a press steps), picker, code, variables, buttons by id and turn, the learner's turn's

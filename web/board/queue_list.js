@@ -2,6 +2,7 @@
 // colour, and a sentence on what left it and what joined it; while the learner is asked which
 // square is taken next, only how many it holds.
 import { queueInWords } from "../words/board_words.js";
+import { writeWords } from "../words/page_words.js";
 import { HEAT } from "./colours.js";
 import { square, squareName } from "../model/squares.js";
 
@@ -17,7 +18,7 @@ export function createQueueList(list, caption) {
       const { at, isLast } = view;
       if (view.asking?.ask === "next") {
         list.dataset.covered = "true";
-        caption.textContent = queueInWords(at, isLast, true);
+        writeWords(caption, queueInWords(at, isLast, true));
         return;
       }
       delete list.dataset.covered;
@@ -31,7 +32,10 @@ export function createQueueList(list, caption) {
         chip.className = "count-chip";
         chip.style.background = HEAT[count];
         chip.textContent = String(count);
-        item.append(chip, ` ${square(...queued)}`);
+        const name = document.createElement("span");
+        name.className = "square-name";
+        name.textContent = square(...queued);
+        item.append(chip, " ", name);
         if (joined.has(squareName(queued))) {
           item.classList.add("joined");
         }
@@ -40,7 +44,7 @@ export function createQueueList(list, caption) {
         }
         list.appendChild(item);
       });
-      caption.textContent = queueInWords(at, isLast);
+      writeWords(caption, queueInWords(at, isLast));
     },
   };
 }

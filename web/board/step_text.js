@@ -2,6 +2,7 @@
 // did, its layer, the route at the last step and the lit line while the code is shown, with no
 // totals while a question is open; and the note on why the route came in where it did. On the
 // empty board, why it is empty.
+import { writeWords } from "../words/page_words.js";
 import { eventInWords, layerInWords, routeInWords, stepInWords, stopInWords,
   whyThisRoute } from "../words/board_words.js";
 
@@ -11,7 +12,7 @@ export function createStepText(text, note) {
     draw(view) {
       const { search } = view;
       if (search === null) {
-        text.textContent = view.said;
+        writeWords(text, view.said);
         note.textContent = "";
         return;
       }
@@ -26,9 +27,9 @@ export function createStepText(text, note) {
       if (view.codeShown) {
         words.push(eventInWords(view.lit));
       }
-      text.textContent = words.join(" ");
-      note.textContent = view.isLast ? [whyThisRoute(search), stopInWords(search)]
-        .filter(Boolean).join(" ") : "";
+      writeWords(text, words.join(" "));
+      writeWords(note, view.isLast ? [whyThisRoute(search), stopInWords(search)]
+        .filter(Boolean).join(" ") : "");
     },
   };
 }

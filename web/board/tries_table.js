@@ -2,6 +2,7 @@
 // to and what became of it. No rows at step 0, where nothing was taken.
 import { moveInWords, tryInWords } from "../words/board_words.js";
 import { square } from "../model/squares.js";
+import { writeWords } from "../words/page_words.js";
 
 // BODY, the table's <tbody>.
 export function createTriesTable(body) {
@@ -18,7 +19,7 @@ export function createTriesTable(body) {
         for (const text of [String(move.slot), moveInWords(move), square(...move.to),
           tryInWords(move)]) {
           const cell = document.createElement("td");
-          cell.textContent = text;
+          writeWords(cell, text);
           row.appendChild(cell);
         }
         body.appendChild(row);

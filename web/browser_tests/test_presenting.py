@@ -205,3 +205,42 @@ def test_a_reload_in_the_view_opens_at_its_top_in_the_view_at_the_place_it_left(
     page.wait_for(lambda: page.board.step() == "6", "the step after the reload")
     assert presenting(page) and page.link.address()[0] == address
     assert page.script("return scrollY") == 0
+
+
+# The square names in the page's words that a line breaks inside, and how many there are.
+BROKEN_NAMES = """
+const names = Array.from(document.querySelectorAll('.square-name'))
+  .filter((name) => name.getClientRects().length > 0);
+return [names.filter((name) => name.getClientRects().length > 1).map((name) => name.textContent),
+  names.length];
+"""
+
+
+@pytest.mark.parametrize(("language", "size", "more"), [
+    pytest.param("en", (1280, 720), "&present=1", id="presenting at 1280 by 720"),
+    pytest.param("cs", (1280, 720), "&present=1", id="presenting at 1280 by 720, in Czech"),
+    pytest.param("en", (360, 740), "", id="a phone"),
+    pytest.param("cs", (360, 740), "", id="a phone, in Czech"),
+])
+def test_no_square_name_breaks_across_lines(browser_at, language, size, more):
+    page = browser_at(*size, phone=size[0] < 600, languages=[language])
+    if size[0] >= 600:
+        page.window.screen_size(*size)
+    page.load(f"#knight=0,0&target=3,0&step=0{more}")
+    page.wait_for(lambda: page.board.step() == "0", "the search")
+    seen = 0
+    for step in range(LONGEST.last + 1):
+        broken, count = page.script(BROKEN_NAMES)
+        assert broken == [], f"step {step}: {broken} broken across lines"
+        seen += count
+        page.type(Keys.PAGE_DOWN)
+    assert seen > 3 * LONGEST.last, f"only {seen} square names seen"
+
+
+def test_present_alone_says_to_pick_the_squares_on_the_board(page):
+    page.load("#present=1")
+    page.board.wait_for_picking()
+    assert page.board.text() == "Pick the knight's square on the board."
+    page.controls.click("present")
+    assert page.board.text() == "Pick the knight's square on the board, or type its x in the " \
+        "terminal."

@@ -4,7 +4,7 @@
 // lines that report the steps to the page are dimmed. A button lets the code take the terminal's
 // place and gives the terminal back.
 import { VALUE_NAMES, valueGloss, valueInWords } from "../words/board_words.js";
-import { sayIn } from "../words/page_words.js";
+import { sayIn, writeWords } from "../words/page_words.js";
 
 // CODE, the <ol> of the lines, and VARIABLES, the <dl> of the values, for findRoute's LINES:
 // [number, text, isHook].
@@ -60,8 +60,8 @@ export function createCodeView(code, variables, lines) {
       }
       for (const name of VALUE_NAMES) {
         const [value, gloss] = values.get(name);
-        value.textContent = event === null ? "" : valueInWords(event.values[name]);
-        gloss.textContent = event === null ? "" : valueGloss(name, event);
+        writeWords(value, event === null ? "" : valueInWords(event.values[name]));
+        writeWords(gloss, event === null ? "" : valueGloss(name, event));
       }
     },
   };

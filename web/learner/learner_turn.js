@@ -8,7 +8,7 @@
 // The score counts every answer since the page was opened in this tab, reloads too.
 import { firstFrom, marked, questionInWords, questionsOf, revealedInWords, scoreInWords,
   sortedMarks, takesOne } from "./prediction.js";
-import { sayIn } from "../words/page_words.js";
+import { sayIn, writeWords } from "../words/page_words.js";
 import { sameSquare } from "../model/squares.js";
 import { wholeStep } from "../model/step_view.js";
 
@@ -201,11 +201,11 @@ export function createLearnerTurn(elements, picker, host, storage) {
     } else {
       question.dataset.ask = asked.ask;
       sayIn(question, null);
-      question.textContent = questionInWords(view.search, asked);
+      writeWords(question, questionInWords(view.search, asked));
     }
     answer.disabled = asked === null || takesOne(asked);
     reveal.disabled = asked === null;
-    verdict.textContent = said?.words() ?? "";
+    writeWords(verdict, said?.words() ?? "");
     if (said === null || said.right === null) {
       delete verdict.dataset.right;
     } else {

@@ -6,9 +6,29 @@
 // terminal keep their own).
 import { languageInEffect, numberInWords, say } from "./words.js";
 
+// A square's name as the words write it, "(x ; y)".
+const SQUARE_NAME = /\([0-9] ; [0-9]\)/g;
+
+// ELEMENT's text made TEXT, each square's name in it a span of its own that a line never breaks
+// inside (page.css); its text, as a reader or a test reads it, is TEXT as it stands.
+export function writeWords(element, text) {
+  const parts = [];
+  let from = 0;
+  for (const found of text.matchAll(SQUARE_NAME)) {
+    parts.push(text.slice(from, found.index));
+    const name = document.createElement("span");
+    name.className = "square-name";
+    name.textContent = found[0];
+    parts.push(name);
+    from = found.index + found[0].length;
+  }
+  parts.push(text.slice(from));
+  element.replaceChildren(...parts.filter((part) => part !== ""));
+}
+
 function write(element) {
   const values = JSON.parse(element.dataset.wordsValues ?? "{}");
-  element.textContent = say(element.dataset.words, values);
+  writeWords(element, say(element.dataset.words, values));
 }
 
 // ELEMENT says KEY with VALUES; null: nothing.

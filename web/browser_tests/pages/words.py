@@ -8,18 +8,24 @@ from selenium.webdriver.support.select import Select
 from pages.part import Part
 
 # Each text shown on the page, and each element's accessible name given by the page, with the
-# language that stands on it; the program's own parts left out.
+# language that stands on it; the program's own parts left out. A square's name, a span of its
+# own, is read as part of the sentence around it.
 SHOWN = """
 const apart = '#terminal, #code, #variables dt, .texts dt, code, #language, h1';
 const shown = (element) => element.checkVisibility();
-const texts = [];
+const sentences = new Map();
 const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
 for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-  const element = node.parentElement;
+  let element = node.parentElement;
+  if (element.classList.contains('square-name')) {
+    element = element.parentElement;
+  }
   if (node.textContent.trim() && !element.closest(apart) && shown(element)) {
-    texts.push([node.textContent.trim(), element.closest('[lang]').lang]);
+    sentences.set(element, (sentences.get(element) ?? '') + node.textContent);
   }
 }
+const texts = Array.from(sentences, ([element, text]) =>
+  [text.trim(), element.closest('[lang]').lang]);
 for (const element of document.querySelectorAll('[aria-label]')) {
   if (!element.closest(apart) && shown(element)) {
     texts.push([element.getAttribute('aria-label'), element.closest('[lang]').lang]);
