@@ -30,12 +30,17 @@ def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(br
     page.wait_for(lambda: page.board.step() == "0" and page.terminal.state() == "waiting",
                   "the link's search in the presenting view")
     assert hidden(page, ".terminal-pane") and hidden(page, ".intro") and hidden(page, "h1")
+    lefts = set()
     for step in range(LONGEST.last + 1):
         assert page.board.step() == str(step)
         seen = page.window.parts()
         where = f"step {step}"
-        outside = outside_the_window(seen, ("board", "buttons", "words", "queue", "tries"))
+        outside = outside_the_window(seen, ("board", "buttons", "words", "queue", "tries",
+                                            "layers", "keys"))
         assert not outside and seen["scrolled"] == 0, f"{where}: {outside} outside: {seen}"
+        # The words' column stands still from step to step.
+        lefts.add((seen["parts"]["words"][0], seen["parts"]["queue"][0]))
+        assert len(lefts) == 1, f"{where}: the words' column moved: {lefts}"
         board = seen["parts"]["board"]
         assert board[3] - board[1] >= 0.55 * seen["window"][1], f"{where}: the board {board}"
         small = {part: px for part, px in seen["fonts"].items()
@@ -177,8 +182,12 @@ def test_blanking_keys_do_nothing_outside_the_view_or_in_a_select(page):
     page.controls.focus("step on")
     page.type("b")
     assert not blanked(page)
+    # In the view, in prediction mode, on the level's select.
     page.controls.click("present")
-    page.controls.focus("pace")
+    page.controls.click("predict")
+    page.wait_for(lambda: page.turn.ask() is not None, "a question")
+    page.controls.focus("level")
+    assert page.focused() == "level"
     page.type(".")
     assert not blanked(page)
 

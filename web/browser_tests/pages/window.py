@@ -42,7 +42,10 @@ return {window: [innerWidth, innerHeight], scrolled: scrollY,
     words: box('#board-text'), terminal: box('#terminal .xterm-screen'), tries: box('#tries'),
     code: box('#code'), values: box('#variables'), lit: box('#code li.lit'),
     lineButtons: box('.line-controls'), showCode: box('#show-code'), restart: box('#restart'),
-    question: box('#question'), answer: box('#answer'), verdict: box('#verdict')},
+    question: box('#question'), answer: box('#answer'), verdict: box('#verdict'),
+    layers: box('.layer-controls'), keys: box('#step-keys'), note: box('#board-note'),
+    turnButtons: box('.turn-buttons')},
+  height: document.documentElement.scrollHeight,
   fonts: {terminal: font('#terminal .xterm-rows'), words: font('#board-text'),
     note: font('#board-note'), queue: font('#queue'), tries: font('#tries')}};
 """
