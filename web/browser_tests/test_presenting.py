@@ -11,7 +11,7 @@ from cases import SEARCHES
 from pages import Keys
 from pages.window import outside_the_window
 
-LONGEST = SEARCHES[3]
+TIE, LONGEST = SEARCHES[0], SEARCHES[3]
 
 
 def hidden(page, selector):
@@ -22,22 +22,27 @@ def hidden(page, selector):
     pytest.param((1920, 1080), 28, id="1920 by 1080"),
     pytest.param((1280, 720), 20, id="1280 by 720, a common projector"),
 ])
+@pytest.mark.parametrize("search", [LONGEST, cases.Search("3 3 to 0 3", (3, 3, 0, 3)), TIE],
+                         ids=repr)
 def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(browser_at, size,
-                                                                             font, speaking):
+                                                                             font, speaking,
+                                                                             search):
     page = browser_at(1200, 1000, languages=[speaking])
     page.window.screen_size(*size)
-    page.load("#knight=0,0&target=3,0&step=0&present=1")
+    page.load("#knight={},{}&target={},{}&step=0&present=1".format(*search.typed))
     page.wait_for(lambda: page.board.step() == "0" and page.terminal.state() == "waiting",
                   "the link's search in the presenting view")
     assert hidden(page, ".terminal-pane") and hidden(page, ".intro") and hidden(page, "h1")
     lefts = set()
-    for step in range(LONGEST.last + 1):
+    for step in range(search.last + 1):
         assert page.board.step() == str(step)
         seen = page.window.parts()
         where = f"step {step}"
-        outside = outside_the_window(seen, ("board", "buttons", "words", "queue", "tries",
-                                            "layers", "keys"))
-        assert not outside and seen["scrolled"] == 0, f"{where}: {outside} outside: {seen}"
+        wanted = ("board", "buttons", "words", "queue", "tries", "layers", "keys") + \
+            (("note",) if step == search.last else ())
+        outside = outside_the_window(seen, wanted)
+        assert not outside and seen["scrolled"] == 0 and seen["height"] <= size[1], \
+            f"{where}: {outside} outside: {seen}"
         # The words' column stands still from step to step.
         lefts.add((seen["parts"]["words"][0], seen["parts"]["queue"][0]))
         assert len(lefts) == 1, f"{where}: the words' column moved: {lefts}"
