@@ -285,24 +285,26 @@ function setUpPage() {
   }
   language.value = languageInEffect();
   language.addEventListener("change", () => useLanguage(language.value));
-  // The level of the exercises to come, which the address then keeps.
-  function useLevel(chosen) {
+  // A choice in SELECT, by the select or by a link, which the address then keeps: KEEP(chosen)
+  // notes it. What to call with a link's choice.
+  function keptChoice(select, keep) {
+    const use = (chosen) => {
+      keep(chosen);
+      select.value = chosen;
+      if (shownView !== null) {
+        link.draw(shownView);
+      }
+    };
+    select.addEventListener("change", () => use(select.value));
+    return use;
+  }
+  // The level of the exercises to come, and what a press steps.
+  const useLevel = keptChoice(level, (chosen) => {
     chosenLevel = chosen;
-    level.value = chosen;
-    if (shownView !== null) {
-      link.draw(shownView);
-    }
-  }
-  level.addEventListener("change", () => useLevel(level.value));
-  // What a press steps, which the address then keeps.
-  function useStepBy(chosen) {
+  });
+  const useStepBy = keptChoice(stepBy, (chosen) => {
     chosenBy = chosen;
-    stepBy.value = chosen;
-    if (shownView !== null) {
-      link.draw(shownView);
-    }
-  }
-  stepBy.addEventListener("change", () => useStepBy(stepBy.value));
+  });
 
   // Znovu, at any time: a new run, with the focus in the terminal and no link.
   restart.addEventListener("click", () => {
