@@ -692,9 +692,14 @@ def test_on_a_phone_a_tap_shows_no_focus_ring_and_a_double_tap_answers_once(brow
     # The tapped squares keep no outline, neither a hover's nor the focus's.
     assert page.script(ring) == "none none"
     # A double tap on the square taken next: one answer, and nothing marked in the next
-    # question.
+    # question. The page notes when each tap's click came.
+    page.script("window.taps = []; document.getElementById('square-picker').addEventListener("
+                "'click', (event) => window.taps.push(event.timeStamp), true);")
     page.board.tap_square(2, 1)
     page.board.tap_square(2, 1)
+    page.wait_for(lambda: len(page.script("return window.taps")) == 2, "both taps' clicks")
+    first, second = page.script("return window.taps")
+    assert second - first < 500, f"the taps came {second - first:.0f} ms apart: no double tap"
     page.turn.wait_for_ask("order")
     assert page.turn.shown()["score"] == [2, 2] and page.turn.shown()["selected"] == []
     page.type(Keys.ARROW_RIGHT)

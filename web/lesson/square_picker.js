@@ -11,7 +11,7 @@ import { BOARD_SIZE, sameSquare, square } from "../model/squares.js";
 import { say } from "../words/words.js";
 
 // A tap on the cell tapped last, this soon after it, is the second of a double tap.
-const DOUBLE_TAP_MS = 350;
+const DOUBLE_TAP_MS = 500;
 
 // What the board shows on square [X, Y] in VIEW, in words, for the cell's name: the knight's or
 // the target's letter, its count where one is drawn, taken, and in the queue where the queue's
