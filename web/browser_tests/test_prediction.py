@@ -529,16 +529,22 @@ def test_each_cell_is_named_by_what_the_board_shows_on_it(page, reveals, named):
     assert {at: names_now[at] for at in named} == named
 
 
+# What the presenting view shows of each question, on one screen that does not scroll.
+PRESENTED = ("question", "board", "answer", "turnButtons", "verdict", "tries", "buttons")
+
+
 @pytest.mark.parametrize(("size", "phone", "more", "parts"), [
     pytest.param((360, 740), True, "", ("question", "board", "answer"), id="a phone"),
     pytest.param((1280, 800), False, "", ("question", "board", "answer"), id="1280 by 800"),
     pytest.param((1920, 1080), False, "", ("question", "board", "answer"), id="1920 by 1080"),
-    pytest.param((1280, 720), False, "&present=1", ("question", "board", "answer", "verdict"),
-                 id="presenting at 1280 by 720"),
+    pytest.param((1920, 1080), False, "&present=1", PRESENTED, id="presenting at 1920 by 1080"),
+    pytest.param((1280, 720), False, "&present=1", PRESENTED, id="presenting at 1280 by 720"),
 ])
 def test_the_question_the_board_and_answer_share_one_screen(browser_at, size, phone, more,
                                                            parts, speaking):
     page = browser_at(*size, phone=phone, languages=[speaking])
+    if more:  # the projector's whole screen, as the presenting view is shown
+        page.window.screen_size(*size)
     open_asked(page, LONGEST, more)
     count = 0
     while page.turn.ask() is not None:
@@ -546,6 +552,9 @@ def test_the_question_the_board_and_answer_share_one_screen(browser_at, size, ph
         seen = page.window.parts(scrolled_to_the_board=not more)
         outside = outside_the_window(seen, parts)
         assert not outside, f"{ask} at step {step}: {outside} outside: {seen}"
+        if more:
+            assert seen["height"] <= size[1] and seen["scrolled"] == 0, \
+                f"{ask} at step {step}: the view scrolls: {seen}"
         for x, y in right_answer(LONGEST, ask, step):
             if phone:
                 page.board.tap_square(x, y)
@@ -559,6 +568,26 @@ def test_the_question_the_board_and_answer_share_one_screen(browser_at, size, ph
         seen = page.window.parts()
         outside = outside_the_window(seen, ("verdict",))
         assert not outside, f"{ask} at step {step}: the verdict outside the window: {seen}"
+
+
+@pytest.mark.parametrize("size", [(1920, 1080), (1280, 720)], ids=["1920 by 1080", "1280 by 720"])
+def test_a_clicker_reveals_each_question_in_turn_on_one_screen(browser_at, size, speaking):
+    # Each question opens under the verdict of the one revealed before it, the longest there is.
+    page = browser_at(1200, 1000, languages=[speaking])
+    page.window.screen_size(*size)
+    open_asked(page, LONGEST, "&present=1")
+    kinds = set()
+    while page.turn.ask() is not None:
+        ask, step = asked(page)
+        kinds.add(ask)
+        seen = page.window.parts()
+        outside = outside_the_window(seen, PRESENTED)
+        assert not outside and seen["height"] <= size[1] and seen["scrolled"] == 0, \
+            f"{ask} at step {step}: {outside} outside or the view scrolls: {seen}"
+        page.type(Keys.PAGE_DOWN)
+        page.wait_for(lambda: page.turn.ask() is None or asked(page) != (ask, step),
+                      f"Page Down to reveal {ask} at step {step}")
+    assert kinds == {"next", "order", "route"}
 
 
 def test_the_mode_turned_on_and_off_keeps_the_search_and_znovu_keeps_it(page):

@@ -54,26 +54,62 @@ def test_presenting_view_shows_every_step_on_one_screen_to_read_from_the_back(br
         page.type(Keys.PAGE_DOWN)  # a clicker's next, the focus on the step buttons
 
 
-def test_presenting_view_with_the_code_keeps_the_lit_line_in_view(browser_at, speaking):
+def lit_line_in_view(page, size):
+    seen = page.window.parts()
+    outside = outside_the_window(seen, ("board", "values", "queue", "lit", "tries", "buttons",
+                                        "lineButtons"))
+    assert not outside and seen["scrolled"] == 0 and seen["height"] <= size[1], \
+        f"at {cases.place(page)}, {outside} outside or the view scrolls: {seen}"
+    lit, code = seen["parts"]["lit"], seen["parts"]["code"]
+    assert code[1] - 1 <= lit[1] and lit[3] <= code[3] + 1, f"at {cases.place(page)}"
+    board = seen["parts"]["board"]
+    assert board[3] - board[1] >= 0.55 * size[1], f"at {cases.place(page)}: the board {board}"
+
+
+@pytest.mark.parametrize(("size", "font"), [
+    pytest.param((1920, 1080), 20, id="1920 by 1080"),
+    pytest.param((1280, 720), 14, id="1280 by 720"),
+])
+def test_presenting_view_with_the_code_keeps_the_lit_line_and_the_tries_in_view(
+        browser_at, speaking, size, font):
     page = browser_at(1200, 1000, languages=[speaking])
-    page.window.screen_size(1920, 1080)
+    page.window.screen_size(*size)
     page.load("#knight=0,0&target=3,0&step=1&present=1")
     page.wait_for(lambda: page.board.step() == "1", "the link's search")
     page.controls.click("show code")
-    for _ in range(60):  # the lines of step 2 and on
-        seen = page.window.parts()
-        outside = outside_the_window(seen, ("board", "values", "queue", "lit", "buttons",
-                                            "lineButtons"))
-        assert not outside and seen["scrolled"] == 0, \
-            f"at {cases.place(page)}, {outside} outside: {seen}"
-        lit, code = seen["parts"]["lit"], seen["parts"]["code"]
-        assert code[1] - 1 <= lit[1] and lit[3] <= code[3] + 1, f"at {cases.place(page)}"
+    for _ in range(20):  # the lines of step 1 and the first of step 2
+        lit_line_in_view(page, size)
         page.controls.click("line on")
+    # Then a clicker's presses, a try each, to the last try of the last step.
+    page.controls.focus("step on")
+    while page.controls.enabled("step on"):
+        lit_line_in_view(page, size)
+        page.type(Keys.PAGE_DOWN)
+    assert page.board.step() == str(LONGEST.last)
     fonts = page.driver.execute_script(
         "return ['#code', '#variables', '#queue'].map((at) =>"
         " parseFloat(getComputedStyle(document.querySelector(at)).fontSize))")
-    assert min(fonts) >= 20, f"the code, the values and the queue in {fonts} px"
+    assert min(fonts) >= font, f"the code, the values and the queue in {fonts} px"
     assert not page.code.fit()["sideways"]
+
+
+@pytest.mark.parametrize("size", [(1920, 1080), (1280, 720)], ids=["1920 by 1080", "1280 by 720"])
+def test_a_link_past_the_end_keeps_the_last_step_on_one_screen_and_says_so_on_leaving(
+        browser_at, size):
+    page = browser_at(1200, 1000, languages=["en"])
+    page.window.screen_size(*size)
+    page.load("#knight=0,0&target=3,0&step=99&present=1")
+    page.wait_for(lambda: page.board.step() == str(LONGEST.last), "the last step")
+    said = "The link asks for step 99; this search ends at step 13, which is shown instead."
+    drawn = "return document.getElementById('link-said').getBoundingClientRect().height > 1"
+    assert page.link.said()[0] == said and not page.script(drawn)  # to screen readers alone
+    seen = page.window.parts()
+    wanted = ("board", "buttons", "words", "queue", "tries", "layers", "keys", "note")
+    outside = outside_the_window(seen, wanted)
+    assert not outside and seen["height"] <= size[1], f"{outside} outside: {seen}"
+    page.type(Keys.ESCAPE)
+    assert page.link.said()[0] == said and page.script(drawn), \
+        "the link's message is not shown once the view is left"
 
 
 @pytest.mark.parametrize("leave", ["the button", "Esc"])
