@@ -63,6 +63,8 @@ describe("the page's head", () => {
       ["#lang=cs", ["en-US"]], ["#lang=en", ["cs"]], ["#knight=0,0&target=3,0&lang=cs", ["en"]],
       ["#present=1&lang=en", ["cs-CZ"]], ["#lang=de", ["cs"]], ["#lang=de", ["en"]],
       ["", ["CS"]], ["", ["cs-cz", "en"]],
+      // A refused link's language is followed too, that its refusal be said in it.
+      ["#knight=a,0&target=3,0&lang=cs", ["en-US"]], ["#knight=a,0&target=3,0&lang=en", ["cs"]],
     ];
     for (const [hash, languages] of cases) {
       const chosen = chooseLanguage(readLink(hash)?.lang ?? null, languages);

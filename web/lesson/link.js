@@ -14,7 +14,7 @@
 // present=1, predict=1, code=1, a line of at most three digits, a language the page has, a level
 // and a kind of press are ever taken from it.
 import { sayIn } from "../words/page_words.js";
-import { LANGUAGES } from "../words/words.js";
+import { LANGUAGES, languageInEffect } from "../words/words.js";
 import { LEVEL_NAMES } from "../model/levels.js";
 import { STEP_BY } from "../model/step_view.js";
 
@@ -35,8 +35,9 @@ function squareField(values) {
 
 // The link's numbers to type (null where it names no search), its step and tries (null where it
 // names none), whether it presents and predicts, and its language (null where it names none),
-// from the address's FRAGMENT; null where it names nothing; { refused: true } where it is not a
-// link of that form.
+// from the address's FRAGMENT; null where it names nothing; { refused: true, lang } where it is
+// not a link of that form, with the language it names where it names one the page has, so that
+// its refusal is said in that language.
 export function readLink(fragment) {
   const fields = new URLSearchParams(fragment.replace(/^#/, ""));
   const names = [...fields.keys()];
@@ -61,7 +62,8 @@ export function readLink(fragment) {
       steps.length > (search ? 1 : 0) || !steps.every((step) => /^[0-9]{1,3}$/.test(step)) ||
       tries.length > (steps.length === 1 ? 1 : 0) || !tries.every((made) => /^[0-8]$/.test(made)) ||
       !views.every((on) => on.length <= 1 && on.every((value) => value === "1"))) {
-    return { refused: true };
+    return { refused: true, lang: lang.length === 1 && LANGUAGES.includes(lang[0]) ? lang[0]
+      : null };
   }
   return { numbers: search ? squares.flat() : null,
     step: steps.length === 1 ? Number(steps[0]) : null,
@@ -91,8 +93,8 @@ export function linkTo(search, step, tries, views = {}, line = null) {
 
 // The page's side of its links: the address that follows the view shown and the views on
 // (VIEWS(), { present, predict, lang }), the button that copies it and what it said, and what a
-// refused link says (SAID).
-export function createLinkPart({ copy, copySaid, said, views }) {
+// refused link says (SAID), in the language it names, which USE_LANGUAGE(lang) puts in effect.
+export function createLinkPart({ copy, copySaid, said, views, useLanguage }) {
   function follow(fragment) {
     history.replaceState(null, "", fragment === "" ? location.pathname + location.search
       : fragment);
@@ -106,6 +108,9 @@ export function createLinkPart({ copy, copySaid, said, views }) {
     // The link in the address, or null; a refused one says so.
     opened() {
       const link = readLink(location.hash);
+      if (link?.refused && link.lang !== null && link.lang !== languageInEffect()) {
+        useLanguage(link.lang);
+      }
       sayIn(said, link?.refused ? "linkRefused" : null);
       return link?.refused ? null : link;
     },

@@ -7,7 +7,9 @@ import { linkTo, readLink } from "./link.js";
 const followed = (numbers, step = null, tries = null, present = false, predict = false,
   lang = null, level = null, more = {}) => ({ numbers, step, tries, line: null, present, predict,
   code: false, lang, level, by: null, ...more });
-const REFUSED = { refused: true };
+const REFUSED = { refused: true, lang: null };
+// Refused, but said in the language that the link names.
+const REFUSED_IN_CZECH = { refused: true, lang: "cs" };
 
 describe("a link read", () => {
   // Each: the address's fragment, and what the page takes from it.
@@ -95,7 +97,11 @@ describe("a link read", () => {
     ["#lang=CS", REFUSED],
     ["#lang=", REFUSED],
     ["#lang=cs&lang=en", REFUSED],
-    ["#lang=cs&step=2", REFUSED],
+    ["#lang=cs&step=2", REFUSED_IN_CZECH],
+    ["#knight=a,0&target=3,0&lang=cs", REFUSED_IN_CZECH],
+    ["#lang=cs&knight=0,0&target=3,0&step=1&try=9", REFUSED_IN_CZECH],
+    ["#knight=a,0&target=3,0&lang=de", REFUSED],
+    ["#knight=a,0&target=3,0&lang=cs&lang=cs", REFUSED],
     ["#knight=0,0&target=3,0&predict=1&predict=0", REFUSED],
     ["#step=3", REFUSED],
     ["#level=", REFUSED],
