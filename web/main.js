@@ -27,7 +27,7 @@ import { startProgram } from "./program/program_run.js";
 import { createScreen } from "./program/screen.js";
 import { createSearchPane } from "./search_pane.js";
 import { readSteps } from "./model/search_steps.js";
-import { chooseLanguage, languageInEffect, setLanguage } from "./words/words.js";
+import { chooseLanguage, languageInEffect, say, setLanguage } from "./words/words.js";
 
 // The program's WebAssembly module, once compiled: the script in the page's head, which runs
 // before this one, started compiling it and keeps the promise on its element.
@@ -75,7 +75,9 @@ function searchElements() {
 
 // The terminal is made once the scripts have run, so that no one task holds up the page long.
 function setUpPage() {
-  const screen = createScreen(byId("terminal"));
+  const terminalLabels = () => ({ lang: languageInEffect(), input: say("terminalInput"),
+    tooMuch: say("terminalTooMuch") });
+  const screen = createScreen(byId("terminal"), terminalLabels());
   const restart = byId("restart");
   const compiled = compiledProgram();
   const another = byId("another");
@@ -218,8 +220,7 @@ function setUpPage() {
         }
       },
       ended: (status) => screen.writeEndLine(status),
-      failed: (error) => screen.write(`Program nelze spustit (the program cannot start): ` +
-        `${error}\r\n`),
+      failed: (error) => screen.write(`${say("startFailed", { error })}\r\n`),
     });
   }
 
@@ -276,6 +277,7 @@ function setUpPage() {
     if (chosen !== languageInEffect()) {
       setLanguage(chosen);
       drawWords(document);
+      screen.relabel(terminalLabels());
     }
     if (pane === null) {
       link.forget();

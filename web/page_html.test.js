@@ -30,6 +30,11 @@ describe("the page's HTML in English", () => {
       assert.equal(read(name), CATALOGUE.en[key], `data-words-label="${key}"`);
     }
   });
+  test("the page's description is its key's in the catalogue", () => {
+    const [, key, content] = /<meta name="description" data-words-content="(\w+)" content="([^"]*)">/
+      .exec(html);
+    assert.equal(read(content), CATALOGUE.en[key]);
+  });
   test("each pace in English", () => {
     const paces = [...html.matchAll(/<option value="([\d.]+)"[^>]*data-words-seconds>([^<]*)</g)];
     assert.equal(paces.length, 6);

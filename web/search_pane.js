@@ -49,6 +49,7 @@ import { createStepControls } from "./lesson/step_controls.js";
 import { createStepText } from "./board/step_text.js";
 import { emptyView, searchEvents, viewOf } from "./model/step_view.js";
 import { createTriesTable } from "./board/tries_table.js";
+import { reasonInWords } from "./words/board_words.js";
 import { say } from "./words/words.js";
 
 const BEFORE_TABLE = () => say("beforeTable");
@@ -144,8 +145,8 @@ export function createSearchPane(elements, code, codeShown, predicting, storage,
       }
       if (read.status !== "table") {
         empty(read.status === "rejected" ? () => say("rejected")
-          : read.status === "unreadable" ? () => say("unreadable", { reason: read.reason })
-            : BEFORE_TABLE);
+          : read.status === "unreadable"
+            ? () => say("unreadable", { reason: reasonInWords(read.reason) }) : BEFORE_TABLE);
         return null;
       }
       controls.stopPlaying();

@@ -4,9 +4,13 @@
 import { HEAT, UNREACHED } from "./colours.js";
 import { alsoFrom } from "../model/printed_search.js";
 import { sameSquare, squareName } from "../model/squares.js";
+import { say } from "../words/words.js";
 
-const EMPTY = { data: {}, className: "square empty", fill: UNREACHED, count: "", letters: "",
-  next: false, alsoIn: false, ring: false, mine: false };
+const EMPTY = { data: {}, className: "square empty", fill: UNREACHED, count: "", marked: [],
+  letters: "", next: false, alsoIn: false, ring: false, mine: false };
+// The letters of the knight's square and the target's, in the language in effect: K and T, K and C.
+const lettersOf = (marked) => marked.map((which) => say(which === "knight" ? "letterKnight"
+  : "letterTarget")).join("");
 
 // How square [X, Y] looks in VIEW.
 export function squareLook(view, x, y) {
@@ -14,7 +18,8 @@ export function squareLook(view, x, y) {
   if (search === null) {
     // While the target is picked, the knight's square picked or typed before it.
     return view.knight && sameSquare(view.knight, [x, y])
-      ? { ...EMPTY, data: { mark: "knight" }, letters: "K" } : EMPTY;
+      ? { ...EMPTY, data: { mark: "knight" }, marked: ["knight"], letters: lettersOf(["knight"]) }
+      : EMPTY;
   }
   const here = [x, y];
   const data = {};
@@ -68,7 +73,8 @@ export function squareLook(view, x, y) {
     // A square not reached yet shows nothing; only once the search has stopped does one that it
     // never reached show its -1.
     count: isReached ? String(value) : kind === "unreached" ? String(final) : "",
-    letters: marked.map((which) => (which === "knight" ? "K" : "T")).join(""),
+    marked,
+    letters: lettersOf(marked),
     next: isNext,
     alsoIn: isAlsoIn,
     ring: marked.includes("target"),

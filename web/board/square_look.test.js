@@ -7,6 +7,7 @@ import { squareLook } from "./square_look.js";
 import { emptyView, searchEvents, viewOf, wholeStep } from "../model/step_view.js";
 import { findRouteInTheFile } from "../testing/find_route.js";
 import { MOVES, SQUARES, searchFor } from "../testing/search.js";
+import { setLanguage } from "../words/words.js";
 
 const { at } = findRouteInTheFile();
 const same = (a, b) => a[0] === b[0] && a[1] === b[1];
@@ -118,8 +119,34 @@ describe("a square's kind", () => {
   test("on the empty board, every square empty and white, with nothing on it", () => {
     for (const [x, y] of SQUARES) {
       assert.deepEqual(squareLook(emptyView(""), x, y), { data: {}, className: "square empty",
-        fill: UNREACHED, count: "", letters: "", next: false, alsoIn: false, ring: false,
-        mine: false });
+        fill: UNREACHED, count: "", marked: [], letters: "", next: false, alsoIn: false,
+        ring: false, mine: false });
     }
   });
+});
+
+describe("the letters of the knight's square and the target's, in each language", () => {
+  // Each: the language, the knight, the target, and the letters of each.
+  const cases = [
+    ["en", [0, 0], [3, 3], "K", "T"],
+    ["cs", [0, 0], [3, 3], "K", "C"],
+    ["cs", [1, 2], [1, 2], "KC", "KC"], // the knight on its target
+  ];
+  for (const [language, knight, target, ofKnight, ofTarget] of cases) {
+    test(`${language}: knight (${knight}), target (${target})`, () => {
+      setLanguage(language);
+      try {
+        const search = searchFor(knight, target);
+        const events = searchEvents(search, at);
+        const view = viewOf(search, events, wholeStep(events, 0), false);
+        const letters = SQUARES.map(([x, y]) => squareLook(view, x, y).letters);
+        assert.deepEqual([squareLook(view, ...knight).letters, squareLook(view, ...target)
+          .letters, letters.filter((shown) => shown !== "").length],
+        [ofKnight, ofTarget, ofKnight === ofTarget ? 1 : 2]);
+        assert.equal(squareLook(emptyView("", knight), ...knight).letters, "K");
+      } finally {
+        setLanguage("en");
+      }
+    });
+  }
 });

@@ -29,10 +29,16 @@ ENGLISH = re.compile(
 FOREIGN = re.compile(r"#\S+|\b(square|distance|slot|nextX|nextY) (?=[(\d-])")
 
 
+# The words that the Czech textbook's terms replaced: taking ("vzít"), a try ("pokus", "slot"),
+# the arrow to a predecessor ("ukazatel"), showing ("ukázat").
+OLD = re.compile(r"vzetí|vzat|vzal|vezm|vzít|pokus|slot|ukazatel|ukázan|ukázat", re.IGNORECASE)
+
+
 def english_left(page):
-    """The page's own words that are in English or not said to be Czech."""
+    """The page's own words that are in English, not said to be Czech, or the old words."""
     return [(text, lang) for text, lang in page.words.shown()
-            if lang != "cs" or ENGLISH.search(FOREIGN.sub("", text))]
+            if lang != "cs" or ENGLISH.search(FOREIGN.sub("", text)) or
+            OLD.search(FOREIGN.sub("", text))]
 
 
 def in_czech(browser_at, how):
@@ -76,9 +82,9 @@ def test_in_czech_the_learners_turn_leaves_no_english_word(browser_at):
     page.board.click_square(2, 1)
     page.turn.answer()
     page.turn.wait_for_ask("next")
-    assert page.turn.shown()["verdict"].startswith("Ne: správná pole, ale v jiném pořadí")
-    assert page.board.queue()["queueTaken"] == "Ve frontě jsou 2 pole: které je na čele, " \
-        "řekněte vy."
+    assert page.turn.shown()["verdict"].startswith("Ne, pole jsou správná, ale pořadí ne")
+    assert page.board.queue()["queueTaken"] == "Ve frontě jsou 2 pole: které je na " \
+        "začátku, řekněte vy."
     assert not english_left(page), english_left(page)
     page.board.click_square(2, 1)
     page.turn.wait_for_ask("order")
@@ -89,7 +95,7 @@ def test_in_czech_the_learners_turn_leaves_no_english_word(browser_at):
     page.turn.answer()
     page.turn.wait_for_ask(None)
     shown = page.turn.shown()
-    assert shown["scoreText"] == "Správně zodpovězeno: 1 z 3." and not english_left(page), \
+    assert shown["scoreText"] == "Správné odpovědi: 1 z\u00a03." and not english_left(page), \
         (shown, english_left(page))
 
 
@@ -101,10 +107,10 @@ def test_the_language_changed_in_place_keeps_the_search_the_step_and_the_modes(p
     place, (address, length) = cases.place(page), page.link.address()
     step = page.board.step()
     page.words.choose("cs")
-    page.wait_for(lambda: page.board.text().startswith(f"Krok {step} z 13"), "the step in Czech")
+    page.wait_for(lambda: page.board.text().startswith(f"Krok {step} z\u00a013"), "the step in Czech")
     assert cases.place(page) == place and page.link.address() == [f"{address}&lang=cs", length]
     assert page.words.language() == "cs" and page.focused() == "language"
-    assert page.controls.control("show code").text == "Ukázat terminál"
+    assert page.controls.control("show code").text == "Zobrazit terminál"
     page.words.choose("en")
     page.wait_for(lambda: page.board.text().startswith(f"Step {step} of 13"),
                   "the step in English")
@@ -123,7 +129,7 @@ def test_a_question_open_stays_open_in_the_other_language(page):
     shown = page.turn.shown()
     assert (shown["ask"], shown["score"], shown["right"], page.board.step()) == \
         (before[0]["ask"], before[0]["score"], before[0]["right"], before[1])
-    assert shown["verdict"].startswith("Správně: prohledávání vezme")
+    assert shown["verdict"].startswith("Správně: prohledávání odebere")
 
 
 def test_a_link_changes_the_language_in_place_and_lang_alone_opens_the_page_in_it(page):
@@ -131,12 +137,12 @@ def test_a_link_changes_the_language_in_place_and_lang_alone_opens_the_page_in_i
     page.script("location.hash = arguments[0]",
                 "#knight={},{}&target={},{}&step=5&lang=cs".format(*LONGEST.typed))
     page.wait_for(lambda: page.words.language() == "cs", "the page in Czech")
-    assert page.board.step() == "5" and page.board.text().startswith("Krok 5 z 13")
+    assert page.board.step() == "5" and page.board.text().startswith("Krok 5 z\u00a013")
     page.load_fresh("#lang=cs")
     page.wait_for(lambda: page.terminal.state() == "waiting", "the first prompt")
     page.board.wait_for_picking()
-    assert page.board.text() == "Vyberte pole koně na šachovnici, nebo napište jeho x do " \
-        "terminálu."
+    assert page.board.text() == "Vyberte pole koně na šachovnici, nebo zadejte jeho x " \
+        "v\u00a0terminálu."
     page.controls.restart("click")
     assert page.link.address()[0] == "#lang=cs" and page.words.language() == "cs"
 
@@ -166,6 +172,53 @@ def test_a_refused_link_is_said_in_czech(browser_at):
     said, _ = page.link.said()
     assert said.startswith("Odkaz nebyl otevřen") and not english_left(page), \
         (said, english_left(page))
+
+
+@pytest.mark.parametrize("when", ["opened", "pasted"])
+def test_a_refused_link_keeps_its_language_in_an_english_browser(browser_at, when):
+    page = browser_at(1200, 1000, languages=["en-US"])
+    refused = "#knight=a,0&target=3,0&lang=cs"
+    if when == "opened":
+        page.load(refused)
+    else:
+        page.load()
+        page.wait_for(lambda: page.terminal.state() == "waiting", "the first prompt")
+        page.script("location.hash = arguments[0]", refused)
+    page.wait_for(lambda: page.link.said()[0] != "", "the refusal")
+    assert page.link.said()[0].startswith("Odkaz nebyl otevřen"), page.link.said()
+    assert page.words.language() == "cs" and page.words.chosen() == "cs"
+    assert not english_left(page), english_left(page)
+
+
+# The terminal's labels for screen readers in each language, as the page opens and once the
+# language is changed in place; the terminal itself stays Czech for the program's lines.
+TERMINAL_LABELS = {"en": "Terminal input", "cs": "Vstup terminálu"}
+
+
+@pytest.mark.parametrize(("first", "then"), [("en", "cs"), ("cs", "en")])
+def test_the_terminals_labels_are_the_pages_language_and_follow_a_change(browser_at, first,
+                                                                       then):
+    page = browser_at(1200, 1000, languages=[first])
+    page.load()
+    page.wait_for(lambda: page.terminal.state() == "waiting", "the first prompt")
+    for language in (first, then):
+        assert page.terminal.labels() == {"input": TERMINAL_LABELS[language],
+                                          "inputLang": language, "regionLang": language,
+                                          "own": "cs"}, language
+        page.words.choose(then)
+
+
+def test_the_czech_board_marks_the_target_c_and_the_knight_k(browser_at):
+    page = browser_at(1200, 1000, languages=["cs"])
+    page.load("#knight=0,0&target=3,3&step=1")
+    page.wait_for(lambda: page.board.step() == "1", "the link's step")
+    assert sorted(text for text, *_ in page.board.places()["letters"]) == ["C", "K"]
+    legend = page.script("return document.querySelector('[data-words=legend]').textContent")
+    assert legend.startswith("K\u00a0pole koně, C cíl.")
+    description = page.script("return document.querySelector('meta[name=description]').content")
+    assert description.startswith("Nejkratší cesta šachového koně")
+    page.words.choose("en")
+    assert sorted(text for text, *_ in page.board.places()["letters"]) == ["K", "T"]
 
 
 def test_the_page_that_knows_no_language_of_the_browsers_is_english(page):

@@ -398,46 +398,68 @@ describe("the exercises' levels", () => {
 describe("the questions and verdicts in Czech", () => {
   before(() => setLanguage("cs"));
   after(() => setLanguage("en"));
+  // A sentence as read: the no-break spaces after one-letter words read as spaces.
+  const read = (text) => text.replaceAll("\u00a0", " ");
   const search = programSearch([0, 0], [3, 3]);
   const questions = questionsOf(search, searchEvents(search, at));
   test("each kind of question", () => {
-    assert.deepEqual(questions.map((question) => questionInWords(search, question)), [
-      "Jste na řadě: prohledávání vzalo (0 ; 0). Která pole toto vzetí přidá do fronty a v " +
-        "jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
-        "vezme zpět, nic nevybraného znamená žádné.",
-      "Jste na řadě: které pole prohledávání vezme jako další? Vyberte ho na šachovnici.",
-      "Jste na řadě: prohledávání vzalo (2 ; 1). Která pole toto vzetí přidá do fronty a v " +
-        "jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
-        "vezme zpět, nic nevybraného znamená žádné.",
-      "Jste na řadě: cíl (3 ; 3) má svůj počet tahů. Přes která pole vede cesta mezi koněm a " +
-        "cílem? Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená, že kůň " +
-        "dojde do cíle jedním tahem.",
+    assert.deepEqual(questions.map((question) => read(questionInWords(search, question))), [
+      "Jste na řadě: prohledávání odebralo z fronty pole (0 ; 0). Která pole při jeho " +
+        "zpracování přidá do fronty a v jakém pořadí? Vybírejte je postupně a stiskněte " +
+        "Odpovědět; druhým výběrem pole výběr zrušíte. Když nevyberete žádné, znamená to, že " +
+        "do fronty nepřidá nic.",
+      "Jste na řadě: které pole prohledávání odebere z fronty jako další? Vyberte ho na " +
+        "šachovnici.",
+      "Jste na řadě: prohledávání odebralo z fronty pole (2 ; 1). Která pole při jeho " +
+        "zpracování přidá do fronty a v jakém pořadí? Vybírejte je postupně a stiskněte " +
+        "Odpovědět; druhým výběrem pole výběr zrušíte. Když nevyberete žádné, znamená to, že " +
+        "do fronty nepřidá nic.",
+      "Jste na řadě: cíl (3 ; 3) už má počet tahů. Přes která pole vede cesta mezi koněm a " +
+        "cílem? Označte je na šachovnici a stiskněte Odpovědět; když neoznačíte žádné, znamená " +
+        "to, že kůň dojde do cíle jedním tahem.",
     ]);
   });
   // Each: the question's place, an answer, and the verdict's words.
   const cases = [
-    [1, [[1, 2]], "Ne: prohledávání vezme (2 ; 1), čelo fronty. (1 ; 2) čeká za ním: fronta " +
-      "vydává pole v pořadí, v jakém do ní vstoupila."],
-    [0, [[1, 2], [2, 1]], "Ne: správná pole, ale v jiném pořadí: toto vzetí přidá do fronty " +
-      "(2 ; 1) a (1 ; 2), v tomto pořadí. Prohledávání zkouší tahy pole (0 ; 0) v pořadí slotů " +
-      "a z těchto zkusilo první +2 +1 (slot 0) na (2 ; 1); fronta drží pořadí, v jakém do ní " +
-      "pole vstoupila."],
-    [2, [[3, 3], [0, 0]], "Ne: toto vzetí přidá do fronty (3 ; 3), (1 ; 3) a (0 ; 2), v tomto " +
-      "pořadí. Chybí (1 ; 3) a (0 ; 2), jeden tah odtud a ještě bez počtu tahů. (0 ; 0) už " +
-      "bylo vzato, v kroku 1, s počtem tahů 0, a ten si ponechá."],
-    [3, [[1, 2]], "Ne: stejně krátká, ale není to cesta programu: cesta vede přes (2 ; 1). " +
-      "Každé pole si ponechá předchůdce, který ho dosáhl první, v pořadí fronty, a cesta jde " +
-      "po nich zpět od cíle."],
+    [1, [[1, 2]], "Ne, prohledávání odebere (2 ; 1), pole na začátku fronty. (1 ; 2) čeká za " +
+      "ním: fronta vydává pole v pořadí, v jakém do ní byla přidána."],
+    [0, [[1, 2], [2, 1]], "Ne, pole jsou správná, ale pořadí ne: do fronty se přidá (2 ; 1) a " +
+      "(1 ; 2), v tomto pořadí. Prohledávání zkouší tahy z pole (0 ; 0) postupně podle jejich " +
+      "pořadí a z těch, které přidávají, zkusilo jako první tah +2 +1 (pořadí 0) na (2 ; 1); " +
+      "fronta zachovává pořadí, v jakém do ní pole přibyla."],
+    [2, [[3, 3], [0, 0]], "Ne, do fronty se přidá (3 ; 3), (1 ; 3) a (0 ; 2), v tomto pořadí. " +
+      "Chybí (1 ; 3) a (0 ; 2): leží jeden tah od zpracovávaného pole a ještě nemají počet " +
+      "tahů. (0 ; 0) už bylo z fronty odebráno v kroku 1 a ponechá si počet tahů 0."],
+    [2, [[3, 3], [1, 3], [0, 2], [3, 2]], "Ne, do fronty se přidá (3 ; 3), (1 ; 3) a (0 ; 2), " +
+      "v tomto pořadí. Z (2 ; 1) na (3 ; 2) nevede tah koněm."],
+    [3, [[1, 2]], "Ne, tato cesta je stejně krátká, ale program našel jinou: cesta vede přes " +
+      "(2 ; 1). Každé pole si ponechá předchůdce, který ho dosáhl jako první v pořadí fronty, " +
+      "a cesta vede po předchůdcích zpět od cíle."],
     [3, [[2, 1]], "Správně: cesta vede přes (2 ; 1)."],
   ];
   for (const [place, answer, words] of cases) {
     test(`${questions[place].ask} answered ${JSON.stringify(answer)}`, () => {
-      assert.equal(marked(search, questions[place], answer).words, words);
+      assert.equal(read(marked(search, questions[place], answer).words), words);
     });
   }
+  test("a take that adds nothing: the verb negated, as Czech needs", () => {
+    const longest = programSearch([0, 0], [3, 0]);
+    const none = questionsOf(longest, searchEvents(longest, at))
+      .find((question) => question.ask === "order" && question.right.length === 0);
+    assert.ok(none !== undefined, "no take of the search adds nothing");
+    const words = [marked(longest, none, []).words, marked(longest, none, [[0, 0]]).words,
+      revealedInWords(none)].map(read);
+    assert.equal(words[0], "Správně: do fronty se nepřidá žádné pole.");
+    assert.match(words[1], /^Ne, do fronty se nepřidá žádné pole\. /);
+    assert.equal(words[2], "Zobrazeno bez odpovědi, nepočítá se: do fronty se nepřidá žádné " +
+      "pole.");
+    for (const text of words) {
+      assert.doesNotMatch(text, /(?<!ne)(dosáhne|přidá|přejde) žádné/u, text);
+    }
+  });
   test("a step revealed, and the score", () => {
-    assert.equal(revealedInWords(questions[0]), "Ukázáno bez odpovědi, nepočítá se: toto " +
-      "vzetí přidá do fronty (2 ; 1) a (1 ; 2), v tomto pořadí.");
-    assert.equal(scoreInWords({ right: 2, asked: 5 }), "Správně zodpovězeno: 2 z 5.");
+    assert.equal(read(revealedInWords(questions[0])), "Zobrazeno bez odpovědi, nepočítá se: do " +
+      "fronty se přidá (2 ; 1) a (1 ; 2), v tomto pořadí.");
+    assert.equal(read(scoreInWords({ right: 2, asked: 5 })), "Správné odpovědi: 2 z 5.");
   });
 });

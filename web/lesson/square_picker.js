@@ -19,10 +19,10 @@ const DOUBLE_TAP_MS = 500;
 export function cellInWords(view, x, y) {
   const look = squareLook(view, x, y);
   const shown = [];
-  if (look.letters.includes("K")) {
+  if (look.marked.includes("knight")) {
     shown.push(say("cellKnight"));
   }
-  if (look.letters.includes("T")) {
+  if (look.marked.includes("target")) {
     shown.push(say("cellTarget"));
   }
   if (look.count !== "") {

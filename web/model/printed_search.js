@@ -17,8 +17,10 @@ function pending() {
   return { status: "pending" };
 }
 
-export function unreadable(reason) {
-  return { status: "unreadable", reason };
+// A run the board cannot read, and why: REASON a key of the page's catalogue with its VALUES,
+// where a value may itself be such a reason ({ key, values }), said in the page's language.
+export function unreadable(key, values = {}) {
+  return { status: "unreadable", reason: { key, values } };
 }
 
 // A row of the table: four numbers, each right-aligned in four columns.
@@ -59,7 +61,7 @@ function readReport(report) {
   for (; next < lines.length && lines[next] !== ""; next += 1) {
     const line = ROUTE_LINE.exec(lines[next]);
     if (line === null) {
-      return unreadable(`"${lines[next]}" is neither a route line nor an empty line`);
+      return unreadable("unreadableNoRouteLine", { line: lines[next] });
     }
     printedRoute.push([Number(line[1]), Number(line[2])]);
   }
@@ -68,17 +70,17 @@ function readReport(report) {
   const counts = [];
   for (let line = 0; line < table.length; line += 1) {
     if (line >= 2 * BOARD_SIZE) {
-      return unreadable(`"${table[line]}" follows the table`);
+      return unreadable("unreadableAfterTable", { line: table[line] });
     }
     if (line % 2 === 1) {
       if (table[line] !== "") {
-        return unreadable(`"${table[line]}" stands where an empty line belongs`);
+        return unreadable("unreadableNotEmpty", { line: table[line] });
       }
       continue;
     }
     const row = tableRow(table[line]);
     if (row === null) {
-      return unreadable(`"${table[line]}" is no row of the table`);
+      return unreadable("unreadableNoRow", { line: table[line] });
     }
     counts.push(row);
   }
@@ -86,7 +88,7 @@ function readReport(report) {
     return pending();
   }
   if (tail !== "") {
-    return unreadable(`"${tail}" follows the table`);
+    return unreadable("unreadableAfterTable", { line: tail });
   }
   return { status: "table", printedRoute, counts };
 }
@@ -97,14 +99,14 @@ function readReport(report) {
 export function readSearch(printed, handedOn) {
   if (!printed.startsWith(ALL_PROMPTS)) {
     return ALL_PROMPTS.startsWith(printed) ? pending()
-      : unreadable("the prompts are not as expected");
+      : unreadable("unreadablePrompts");
   }
   const report = printed.slice(ALL_PROMPTS.length);
   if (REJECTION.startsWith(report)) {
     return report === REJECTION ? { status: "rejected" } : pending();
   }
   if (report.startsWith(REJECTION)) {
-    return unreadable("something follows the message");
+    return unreadable("unreadableAfterMessage");
   }
   return readTable(report, handedOn);
 }
@@ -117,35 +119,35 @@ function readTable(report, handedOn) {
   const { printedRoute, counts } = read;
   const typed = typedSquares(handedOn);
   if (typed === null) {
-    return unreadable("the input handed on holds no four squares on the board");
+    return unreadable("unreadableNoSquares");
   }
   const { target } = typed;
   const atZero = squaresWhere(counts, (count) => count === 0);
   if (atZero.length !== 1) {
-    return unreadable(`the table has ${atZero.length} squares at 0, not one`);
+    return unreadable("unreadableZeros", { count: atZero.length });
   }
   const knight = atZero[0];
   if (!sameSquare(knight, typed.knight)) {
-    return unreadable(`the square at 0 is ${square(...knight)}, but the knight was typed at ` +
-      square(...typed.knight));
+    return unreadable("unreadableKnightNotAtZero", { zero: square(...knight),
+      knight: square(...typed.knight) });
   }
   // Printed from the target's side: the square before the target first, the knight's last.
   const route = printedRoute.slice().reverse();
   route.push(target);
   if (!sameSquare(route[0], knight)) {
-    return unreadable(`the route starts at ${square(...route[0])}, not at the knight's square`);
+    return unreadable("unreadableRouteStart", { square: square(...route[0]) });
   }
   for (let step = 1; step < route.length; step += 1) {
     if (!isKnightMove(route[step - 1], route[step])) {
-      return unreadable(`${square(...route[step - 1])} to ${square(...route[step])} is no ` +
-        "knight's move");
+      return unreadable("unreadableNoMove", { from: square(...route[step - 1]),
+        to: square(...route[step]) });
     }
   }
   for (let step = 0; step < route.length; step += 1) {
     const [x, y] = route[step];
     if (counts[x][y] !== step) {
-      return unreadable(`${square(x, y)} is move ${step} of the route, but its count is ` +
-        counts[x][y]);
+      return unreadable("unreadableRouteCount", { square: square(x, y), step,
+        count: counts[x][y] });
     }
   }
   const highest = Math.max(...counts.flat());

@@ -17,7 +17,7 @@ describe("every pair of squares, as the program prints it", () => {
         const typed = `${knight[0]}\n${knight[1]}\n${target[0]}\n${target[1]}\n`;
         const search = readSearch(run(`${typed}x\n`), typed);
         const pair = `knight (${knight}), target (${target})`;
-        assert.equal(search.status, "table", `${pair}: ${search.reason}`);
+        assert.equal(search.status, "table", `${pair}: ${JSON.stringify(search.reason)}`);
         assert.deepEqual(search.knight, knight, pair);
         assert.deepEqual(search.target, target, pair);
 
@@ -98,7 +98,7 @@ describe("the target as the program read it", () => {
     "0 0 3 3 3 3 x", "0 0 3 3\nx\n", "\n 0 0 3 3"]) {
     test(JSON.stringify(typed), () => {
       const search = readSearch(written, typed);
-      assert.equal(search.status, "table", search.reason);
+      assert.equal(search.status, "table", JSON.stringify(search.reason));
       assert.deepEqual(search.target, [3, 3]);
     });
   }

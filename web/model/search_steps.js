@@ -18,7 +18,7 @@ const STEP_LINE = {
 
 // The step lines read in order: parsed(kind) takes the next line where it is of that kind, its
 // words with the numbers as numbers, and null where it is not; where() and seen(found) say what
-// stands at the place read, for a reason.
+// stands at the place read, as a value of a reason.
 function stepLines(lines) {
   let at = 0;
   return {
@@ -31,10 +31,12 @@ function stepLines(lines) {
       return found.slice(1).map((word) => (word === undefined || !/^-?\d+$/.test(word) ? word
         : Number(word)));
     },
-    where: () => (at < lines.length ? `"${lines[at]}"` : "the end of the steps"),
+    where: () => (at < lines.length ? { key: "unreadableLine", values: { line: lines[at] } }
+      : { key: "unreadableStepsEnd", values: {} }),
     // The line that FOUND was parsed from, or, where none was, what stands in its place.
     seen(found) {
-      return found === null ? this.where() : `"${lines[at - 1]}"`;
+      return found === null ? this.where()
+        : { key: "unreadableLine", values: { line: lines[at - 1] } };
     },
     atEnd: () => at === lines.length,
   };
@@ -54,37 +56,39 @@ function replayTake(lines, state, taken) {
     const queued = lines.parsed("queued");
     const tried = lines.parsed("tried");
     if (tried === null || tried[0] !== slot) {
-      return unreadable(`${lines.seen(tried)} stands where the try in slot ${slot} of ` +
-        `${square(...taken)} belongs`);
+      return unreadable("unreadableTryPlace", { seen: lines.seen(tried), slot,
+        taken: square(...taken) });
     }
     const [, x, y, outcome, already, count, fromX, fromY] = tried;
     const to = [x, y];
     const move = { slot, from: taken, to };
     if (!isKnightMove(taken, to)) {
-      return unreadable(`slot ${slot} leads from ${square(...taken)} to ${square(...to)}, ` +
-        "which is no knight's move");
+      return unreadable("unreadableTryNoMove", { slot, taken: square(...taken),
+        to: square(...to) });
     }
     if (queued !== null && (!outcome.startsWith("reached") || !sameSquare(queued, to))) {
-      return unreadable(`${square(...queued)} was queued by the try to ${square(...to)}`);
+      return unreadable("unreadableQueuedBy", { queued: square(...queued),
+        to: square(...to) });
     }
     if (outcome === "off") {
       if (onBoard(to)) {
-        return unreadable(`${square(...to)} is said to be off the board`);
+        return unreadable("unreadableSaidOff", { square: square(...to) });
       }
       move.outcome = "off";
     } else if (!onBoard(to)) {
-      return unreadable(`${square(...to)} is off the board, but said to be on it`);
+      return unreadable("unreadableSaidOn", { square: square(...to) });
     } else if (outcome.startsWith("already")) {
       if (counts[x][y] === null || counts[x][y] !== already) {
-        return unreadable(`${square(...to)} is said to have count ${already} already, but ` +
-          `it has ${counts[x][y] === null ? "none" : counts[x][y]}`);
+        return counts[x][y] === null
+          ? unreadable("unreadableAlreadyNone", { square: square(...to), already })
+          : unreadable("unreadableAlready", { square: square(...to), already, has: counts[x][y] });
       }
       Object.assign(move, { outcome: "already", count: already });
     } else {
       const expected = counts[taken[0]][taken[1]] + 1;
       if (counts[x][y] !== null || count !== expected || !sameSquare([fromX, fromY], taken)) {
-        return unreadable(`${square(...to)} is said to be reached now with count ${count} ` +
-          `from ${square(fromX, fromY)}`);
+        return unreadable("unreadableReachedNow", { square: square(...to), given: count,
+          from: square(fromX, fromY) });
       }
       counts[x][y] = count;
       from[x][y] = taken;
@@ -108,8 +112,7 @@ function replaySearch(search, lines) {
   const state = { counts: emptyGrid(), from: emptyGrid(), queue: [], tree: [] };
   const first = lines.parsed("queued");
   if (first === null || !sameSquare(first, search.knight)) {
-    return unreadable(`the steps start with ${lines.seen(first)}, not with the knight's square ` +
-      "queued");
+    return unreadable("unreadableFirst", { seen: lines.seen(first) });
   }
   state.counts[first[0]][first[1]] = 0;
   state.queue.push(first);
@@ -118,11 +121,13 @@ function replaySearch(search, lines) {
   const [targetX, targetY] = search.target;
   for (let taken = lines.parsed("taken"); taken !== null; taken = lines.parsed("taken")) {
     if (state.counts[targetX][targetY] !== null) {
-      return unreadable(`the search took ${square(...taken)} after the target had its count`);
+      return unreadable("unreadableTakenAfter", { square: square(...taken) });
     }
     if (state.queue.length === 0 || !sameSquare(state.queue[0], taken)) {
-      return unreadable(`${square(...taken)} was taken, but the queue's front is ` +
-        (state.queue.length === 0 ? "nothing" : square(...state.queue[0])));
+      return state.queue.length === 0
+        ? unreadable("unreadableTakenFromEmpty", { square: square(...taken) })
+        : unreadable("unreadableNotFront", { square: square(...taken),
+          front: square(...state.queue[0]) });
     }
     state.queue = state.queue.slice(1);
     state.tree = state.tree.slice();
@@ -135,38 +140,41 @@ function replaySearch(search, lines) {
   const stopped = lines.parsed("stopped");
   if (stopped === null || !sameSquare(stopped, search.target) ||
       stopped[2] !== state.counts[targetX][targetY]) {
-    return unreadable(`${lines.seen(stopped)} stands where the search's stop at the target ` +
-      "belongs");
+    return unreadable("unreadableStop", { seen: lines.seen(stopped) });
   }
   const freed = [];
   for (let left = lines.parsed("freed"); left !== null; left = lines.parsed("freed")) {
     freed.push(left);
   }
   if (!lines.atEnd()) {
-    return unreadable(`${lines.where()} follows the steps`);
+    return unreadable("unreadableAfterSteps", { seen: lines.where() });
   }
   return { steps, from: state.from, queue: state.queue, freed };
 }
 
-// Why the replayed search does not square with what the program printed, SEARCH; null where it
-// does: the queue freed as it was left, the counts the table's, the predecessors the route's.
+// Why the replayed search does not square with what the program printed, SEARCH, as a reason
+// ({ key, values }); null where it does: the queue freed as it was left, the counts the table's,
+// the predecessors the route's.
 function disagreement(search, { steps, from, queue, freed }) {
   if (freed.length !== queue.length || !freed.every((left, n) => sameSquare(left, queue[n]))) {
-    return "the queue freed other squares than it held";
+    return { key: "unreadableFreed", values: {} };
   }
   const { counts } = steps[steps.length - 1];
   const table = squaresWhere(search.counts, (count, x, y) =>
     count !== (counts[x][y] === null ? UNVISITED : counts[x][y]));
   if (table.length > 0) {
     const [x, y] = table[0];
-    const given = counts[x][y] === null ? "no count" : `the count ${counts[x][y]}`;
-    return `the steps give ${square(x, y)} ${given}, the table ${search.counts[x][y]}`;
+    return counts[x][y] === null
+      ? { key: "unreadableTableNoCount", values: { square: square(x, y),
+        table: search.counts[x][y] } }
+      : { key: "unreadableTableCount", values: { square: square(x, y), steps: counts[x][y],
+        table: search.counts[x][y] } };
   }
   for (let step = search.route.length - 1; step > 0; step -= 1) {
     const [x, y] = search.route[step];
     if (!sameSquare(from[x][y], search.route[step - 1])) {
-      return `the steps reach ${square(x, y)} from ${square(...from[x][y])}, the route from ` +
-        square(...search.route[step - 1]);
+      return { key: "unreadableRouteFrom", values: { square: square(x, y),
+        from: square(...from[x][y]), route: square(...search.route[step - 1]) } };
     }
   }
   return null;
@@ -193,7 +201,7 @@ export function readSteps(search, lines) {
   }
   const why = disagreement(search, replayed);
   if (why !== null) {
-    return unreadable(why);
+    return unreadable(why.key, why.values);
   }
   const { steps, freed } = replayed;
   return { ...search, steps, freed, layers: layersOf(search, steps) };

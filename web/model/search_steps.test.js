@@ -22,7 +22,7 @@ describe("the search's steps for every pair of squares", () => {
         const { printed, steps } = runWithSteps(`${typed}x\n`);
         assert.equal(printed, run(`${typed}x\n`), `${pair}: the steps changed the dialogue`);
         const search = readSteps(readSearch(printed, typed), steps);
-        assert.equal(search.status, "table", `${pair}: ${search.reason}`);
+        assert.equal(search.status, "table", `${pair}: ${JSON.stringify(search.reason)}`);
         const expected = searched(knight, target).steps;
         const shape = ({ taken, tries, queue, joined, counts, tree }) =>
           ({ taken, tries, queue, joined, counts, tree });

@@ -12,18 +12,33 @@ import { Terminal } from "@xterm/xterm";
 export const COLUMNS = 40;
 
 // The terminal on the page, in CONTAINER: xterm.js, with everything written to it in turn, and its
-// font fitted to the width that the page gives it.
-export function createScreen(container) {
+// font fitted to the width that the page gives it. What it says to screen readers is LABELS
+// ({ lang, input, tooMuch }): the page's words, in the page's language, while the terminal's own
+// element keeps the program's.
+export function createScreen(container, labels) {
   const SMALLEST_FONT = 8;
   // The rows that the page's style keeps room for, and the largest font that room holds: fewer
   // rows on a narrow screen, so that a phone shows the cursor's line and the board at once, and a
   // larger font on a projector.
   const styled = (name) => Number.parseInt(getComputedStyle(container).getPropertyValue(name), 10);
   const rows = styled("--terminal-rows");
-  // What xterm.js gives screen readers, in the page's language.
-  Terminal.strings.promptLabel = "Vstup terminalu";
-  Terminal.strings.tooMuchOutput =
-    "Prilis mnoho vystupu k precteni; projdete radky terminalu sami";
+  // xterm.js names its input from promptLabel once, as it opens, and reads tooMuchOutput each
+  // time it says it; its own elements for them are labelled here in their language.
+  let said = labels;
+  function label() {
+    Terminal.strings.promptLabel = said.input;
+    Terminal.strings.tooMuchOutput = said.tooMuch;
+    const input = container.querySelector(".xterm-helper-textarea");
+    if (input !== null) {
+      input.setAttribute("aria-label", said.input);
+      input.lang = said.lang;
+    }
+    const region = container.querySelector(".live-region");
+    if (region !== null) {
+      region.lang = said.lang;
+    }
+  }
+  label();
   const terminal = new Terminal({
     cols: COLUMNS,
     rows,
@@ -188,6 +203,12 @@ export function createScreen(container) {
     },
     open() {
       terminal.open(container);
+      label();
+    },
+    // What it says to screen readers, in another language: LABELS as createScreen's.
+    relabel(labels) {
+      said = labels;
+      label();
     },
     fitFont,
     focus() {

@@ -6,6 +6,8 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 
+import { reasonInWords } from "../words/board_words.js";
+
 const PROGRAM = process.env.KNIGHT_ROUTE_PROGRAM;
 const STEPS_PROGRAM = process.env.KNIGHT_ROUTE_STEPS_PROGRAM;
 const RUN_LIMIT_MS = 2000;
@@ -57,12 +59,13 @@ export function typedPair(knight, target) {
   return `${knight[0]}\n${knight[1]}\n${target[0]}\n${target[1]}\n`;
 }
 
-// What READ returns must be unreadable, for a reason that matches REASON; it must not throw.
+// What READ returns must be unreadable, for a reason that matches REASON as the page says it in
+// English; it must not throw.
 export function assertRefuses(read, fault, reason) {
   let found = null;
   assert.doesNotThrow(() => {
     found = read();
   });
   assert.equal(found.status, "unreadable", fault);
-  assert.match(found.reason, reason);
+  assert.match(reasonInWords(found.reason), reason);
 }

@@ -8,6 +8,13 @@ import { listInWords, say } from "./words.js";
 
 const squareList = (squares) => listInWords(squares.map((at) => square(...at)));
 
+// Why the board cannot show a run, in words: REASON's key said with its values, each value that
+// is itself a reason said first.
+export function reasonInWords({ key, values }) {
+  return say(key, Object.fromEntries(Object.entries(values).map(([name, value]) =>
+    [name, typeof value === "object" ? reasonInWords(value) : value])));
+}
+
 export function routeInWords(search) {
   const { route } = search;
   if (route.length === 1) {

@@ -5,6 +5,7 @@ import { after, before, describe, test } from "node:test";
 
 import * as boardWords from "./board_words.js";
 import { eventsOf } from "../model/code_steps.js";
+import { readSearch } from "../model/printed_search.js";
 import { setLanguage } from "./words.js";
 import { findRouteInTheFile } from "../testing/find_route.js";
 import { SQUARES, named, searchFor, searched, trueDistances } from "../testing/search.js";
@@ -24,10 +25,13 @@ function wordsFor(typed, words, argument) {
 }
 
 // A test for each row of CASES: [typed, words, argument, the words expected].
+// A sentence as read: the no-break spaces after Czech one-letter words read as spaces.
+const read = (text) => text?.replaceAll("\u00a0", " ") ?? null;
+
 function testEachRow(cases) {
   for (const [typed, words, argument, expected] of cases) {
     test(`${words} for ${typed}${argument === null ? "" : `, ${argument}`}`, () => {
-      assert.equal(wordsFor(typed, words, argument), expected);
+      assert.equal(read(wordsFor(typed, words, argument)), expected);
     });
   }
 }
@@ -202,21 +206,21 @@ describe("the words while a question is open", () => {
       "of 16 squares reached."],
     ["en", () => boardWords.queueInWords(search.steps[3], false, true), "The queue holds 5 " +
       "squares: which is its front is yours to say."],
-    ["cs", () => boardWords.stepInWords(search, 3, search.steps[3], true), "Krok 3: (1 ; 2), " +
-      "počet tahů 1, vzato z čela fronty; jeho osm pokusů: 2 pole dosažena teď, 2 už dřív a 4 " +
-      "mimo šachovnici."],
-    ["cs", () => boardWords.layerInWords(search, 2, true), "Ukázáno: počty tahů 0 až 2 (vrstva " +
-      "2), dosaženo 8 z 16 polí."],
+    ["cs", () => boardWords.stepInWords(search, 3, search.steps[3], true), "Krok 3: ze " +
+      "začátku fronty odebráno pole (1 ; 2) s počtem tahů 1; jeho osm tahů: 2 na nově dosažená " +
+      "pole, 2 na pole dosažená už dříve a 4 mimo šachovnici."],
+    ["cs", () => boardWords.layerInWords(search, 2, true), "Zobrazeno: počty tahů 0 až 2 " +
+      "(vrstva 2), dosaženo 8 z 16 polí."],
     ["cs", () => boardWords.queueInWords(search.steps[3], false, true), "Ve frontě je 5 polí: " +
-      "které je na čele, řekněte vy."],
+      "které je na začátku, řekněte vy."],
     ["cs", () => boardWords.queueInWords(search.steps[1], false, true), "Ve frontě jsou 2 pole: " +
-      "které je na čele, řekněte vy."],
+      "které je na začátku, řekněte vy."],
   ];
   for (const [language, words, expected] of cases) {
     test(`${language}: ${expected}`, () => {
       setLanguage(language);
       try {
-        assert.equal(words(), expected);
+        assert.equal(read(words()), expected);
       } finally {
         setLanguage("en");
       }
@@ -296,59 +300,84 @@ describe("the board's words in Czech", () => {
   after(() => setLanguage("en"));
   // Each: the search typed, the words, the step or layer (null for the search's), and the words.
   const cases = [
-    ["0 0 3 3", "stepInWords", 0, "Krok 0 z 2: pole koně (0 ; 0) má počet tahů 0 a stojí ve " +
+    ["0 0 3 3", "stepInWords", 0, "Krok 0 z 2: pole koně (0 ; 0) má počet tahů 0 a je ve " +
       "frontě samo."],
-    ["0 0 3 3", "stepInWords", 1, "Krok 1 z 2: (0 ; 0), počet tahů 0, vzato z čela fronty; " +
-      "jeho osm pokusů: 2 pole dosažena teď a 6 mimo šachovnici."],
-    ["0 0 3 3", "stepInWords", 2, "Krok 2 z 2: (2 ; 1), počet tahů 1, vzato z čela fronty; " +
-      "jeho osm pokusů: 3 pole dosažena teď, 1 už dřív a 4 mimo šachovnici. Cíl má svůj počet " +
-      "tahů, a tak prohledávání končí."],
-    ["0 0 3 3", "queueInWords", 2, "Vzato z čela fronty: (2 ; 1). Na konec přibylo: (3 ; 3), " +
-      "(1 ; 3) a (0 ; 2). Prohledávání skončilo a ve frontě zůstalo: (1 ; 2), (3 ; 3), (1 ; 3) " +
-      "a (0 ; 2)."],
-    ["0 0 3 3", "routeInWords", null, "Cesta, 2 tahy: od koně na (0 ; 0) přes (2 ; 1) do cíle " +
-      "na (3 ; 3)."],
-    ["0 0 3 0", "routeInWords", null, "Cesta, 5 tahů: od koně na (0 ; 0) přes (2 ; 1), (1 ; 3), " +
-      "(0 ; 1), (2 ; 2) do cíle na (3 ; 0)."],
-    ["0 0 1 2", "routeInWords", null, "Cesta, 1 tah: od koně na (0 ; 0) do cíle na (1 ; 2)."],
-    ["1 2 1 2", "routeInWords", null, "Kůň už stojí na cíli (1 ; 2): žádný tah."],
-    ["0 0 3 3", "whyThisRoute", null, "Také (1 ; 2) má počet tahů 1, jeden tah od cíle: stejně " +
-      "krátká cesta do cíle. Cesta vede přes (2 ; 1), protože ho prohledávání vzalo z fronty " +
-      "dřív, a pole si ponechá počet tahů a předchůdce, které dostalo jako první. (1 ; 2) bylo " +
-      "ještě ve frontě, když prohledávání skončilo."],
+    ["0 0 3 3", "stepInWords", 1, "Krok 1 z 2: ze začátku fronty odebráno pole (0 ; 0) " +
+      "s počtem tahů 0; jeho osm tahů: 2 na nově dosažená pole a 6 mimo šachovnici."],
+    ["0 0 3 3", "stepInWords", 2, "Krok 2 z 2: ze začátku fronty odebráno pole (2 ; 1) " +
+      "s počtem tahů 1; jeho osm tahů: 3 na nově dosažená pole, 1 na pole dosažené už dříve " +
+      "a 4 mimo šachovnici. Cíl už má počet tahů, proto prohledávání končí."],
+    ["0 0 3 3", "queueInWords", 2, "Ze začátku fronty odebráno: (2 ; 1). Na konec fronty " +
+      "přidáno: (3 ; 3), (1 ; 3) a (0 ; 2). Prohledávání skončilo a ve frontě zůstalo: " +
+      "(1 ; 2), (3 ; 3), (1 ; 3) a (0 ; 2)."],
+    ["0 0 3 3", "routeInWords", null, "Cesta má 2 tahy: z pole koně (0 ; 0) přes (2 ; 1) do " +
+      "cíle (3 ; 3)."],
+    ["0 0 3 0", "routeInWords", null, "Cesta má 5 tahů: z pole koně (0 ; 0) přes (2 ; 1), " +
+      "(1 ; 3), (0 ; 1), (2 ; 2) do cíle (3 ; 0)."],
+    ["0 0 1 2", "routeInWords", null, "Cesta má 1 tah: z pole koně (0 ; 0) do cíle (1 ; 2)."],
+    ["1 2 1 2", "routeInWords", null, "Kůň už stojí na cílovém poli (1 ; 2): žádný tah není " +
+      "potřeba."],
+    ["0 0 3 3", "whyThisRoute", null, "Také (1 ; 2) má počet tahů 1 a je jeden tah od cíle: " +
+      "i tudy vede stejně krátká cesta. Cesta vede přes (2 ; 1), protože ho prohledávání " +
+      "odebralo z fronty jako první, a pole si ponechá počet tahů i předchůdce, které dostalo " +
+      "nejdříve. (1 ; 2) bylo ještě ve frontě, když prohledávání skončilo."],
     ["0 0 3 3", "stopInWords", null, "Kromě cíle mají počet tahů 2 také (0 ; 2) a (1 ; 3). " +
-      "Prohledávání se na cíl dívá, jen než vezme další pole, a tak nejdřív zkusilo všech osm " +
-      "tahů z (2 ; 1) a každé pole, kterého dosáhlo, si svůj počet tahů ponechá."],
-    ["0 0 3 3", "layerInWords", 0, "Ukázáno: počet tahů 0, jen kůň (vrstva 0 z 2), dosaženo 1 " +
+      "Cíl prohledávání kontroluje jen před odebráním dalšího pole, proto vyzkoušelo všech " +
+      "osm tahů z (2 ; 1) a každé dosažené pole si svůj počet tahů ponechá."],
+    ["0 0 3 3", "layerInWords", 0, "Zobrazeno: počet tahů 0, jen kůň (vrstva 0 z 2), dosaženo " +
+      "1 z 16 polí."],
+    ["0 0 3 3", "layerInWords", 2, "Zobrazeno: počty tahů 0 až 2 (vrstva 2 z 2), dosaženo 6 " +
       "z 16 polí."],
-    ["0 0 3 3", "layerInWords", 2, "Ukázáno: počty tahů 0 až 2 (vrstva 2 z 2), dosaženo 6 z 16 " +
-      "polí."],
   ];
   testEachRow(cases);
   test("a step with only its first tries: each count of tries in its form", () => {
     const search = searchOf("0 0 3 3");
     const step = search.steps[2];
-    assert.deepEqual([1, 3, 5].map((made) => boardWords.stepInWords(search, 2,
-      { ...step, tries: step.tries.slice(0, made) }).split("fronty; ")[1]), [
-      "jeho první pokus: 0 polí dosaženo teď a 1 mimo šachovnici.",
-      "jeho první 3 pokusy: 2 pole dosažena teď a 1 mimo šachovnici.",
-      "jeho prvních 5 pokusů: 3 pole dosažena teď, 1 už dřív a 1 mimo šachovnici.",
+    assert.deepEqual([1, 3, 5].map((made) => read(boardWords.stepInWords(search, 2,
+      { ...step, tries: step.tries.slice(0, made) })).split("tahů 1; ")[1]), [
+      "jeho první tah: 0 na nově dosažená pole a 1 mimo šachovnici.",
+      "jeho první 3 tahy: 2 na nově dosažená pole a 1 mimo šachovnici.",
+      "jeho prvních 5 tahů: 3 na nově dosažená pole, 1 na pole dosažené už dříve a 1 mimo " +
+        "šachovnici.",
     ]);
   });
   test("the tries table and a value's meaning", () => {
     const search = searchOf("0 0 3 3");
     assert.deepEqual(search.steps[2].tries.slice(0, 5).map(boardWords.tryInWords), [
-      "mimo šachovnici", "dosaženo teď, počet tahů 2, do fronty",
-      "dosaženo teď, počet tahů 2, do fronty", "dosaženo teď, počet tahů 2, do fronty",
-      "dosaženo už dřív, počet tahů 0"]);
-    assert.equal(boardWords.valueGloss("distance", { values: { square: [2, 1], distance: 2 } }),
-      "počet tahů, který dostane každé pole dosažené teď: o 1 víc než 1 u (2 ; 1)");
+      "mimo šachovnici", "dosaženo teď, počet tahů 2, přidáno do fronty",
+      "dosaženo teď, počet tahů 2, přidáno do fronty",
+      "dosaženo teď, počet tahů 2, přidáno do fronty", "dosaženo už dříve, počet tahů 0"]);
+    assert.equal(read(boardWords.valueGloss("distance", { values: { square: [2, 1],
+      distance: 2 } })), "počet tahů, který dostane každé teď dosažené pole: o 1 více než 1 " +
+      "u (2 ; 1)");
   });
   // English words that no Czech sentence of the board's has; findRoute's names apart.
   const ENGLISH = new RegExp("(?<!\\p{L})(the|and|of|step|squares?|queue|count|reached|taken|" +
     "tries|try|moves?|search|target|knight|route|line|board|none|joined|left|front|back)" +
     "(?!\\p{L})", "iu");
-  test("every sentence of every pair in Czech: all put in, no English word", () => {
+  // Why a run cannot be shown, from the readers' own refusals: each value put in, those that are
+  // reasons themselves said first, a count in its form.
+  const reasons = [
+    [readSearch("Zadej x souradnici kone: x", "0\n0\n3\n3\n"), "výzvy programu nejsou takové, " +
+      "jaké mají být"],
+    [{ reason: { key: "unreadableZeros", values: { count: 2 } } }, "v tabulce mají počet tahů 0 " +
+      "2 pole, ne právě jedno"],
+    [{ reason: { key: "unreadableZeros", values: { count: 5 } } }, "v tabulce má počet tahů 0 " +
+      "5 polí, ne právě jedno"],
+    [{ reason: { key: "unreadableStop", values: { seen: { key: "unreadableLine",
+      values: { line: "looked 0 1" } } } } }, "řádek „looked 0 1“ stojí tam, kde má být " +
+      "zastavení prohledávání u cíle"],
+    [{ reason: { key: "unreadableFirst", values: { seen: { key: "unreadableStepsEnd",
+      values: {} } } } }, "na začátku kroků stojí konec kroků, ne přidání pole koně do fronty"],
+  ];
+  for (const [{ reason }, words] of reasons) {
+    test(`a reason in Czech: ${words}`, () => {
+      assert.equal(read(boardWords.reasonInWords(reason)), words);
+    });
+  }
+  // The words that the textbook's terms replaced (findRoute's names apart, as above).
+  const OLD_WORDS = /vzetí|vzat|vzal|vezm|vzít|pokus|slot|ukazatel|ukázan|ukázat/iu;
+  test("every sentence of every pair in Czech: all put in, no English word, no old one", () => {
     const { at } = findRouteInTheFile();
     for (const knight of SQUARES) {
       for (const target of SQUARES) {
@@ -362,8 +391,8 @@ describe("the board's words in Czech", () => {
             ...eventsOf(search, number, at).map((event) => boardWords.eventInWords(event)
               .replace(/\b(findRoute|printRoute|square|distance|slot|nextX|nextY)\b/g, ""))])];
         for (const sentence of sentences) {
-          assert.ok(!/\{|undefined|NaN|null/.test(sentence) && !ENGLISH.test(sentence),
-            `knight (${knight}), target (${target}): ${sentence}`);
+          assert.ok(!/\{|undefined|NaN|null/.test(sentence) && !ENGLISH.test(sentence) &&
+            !OLD_WORDS.test(sentence), `knight (${knight}), target (${target}): ${sentence}`);
         }
       }
     }

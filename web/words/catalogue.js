@@ -4,6 +4,17 @@
 // one, few and other), its count {count}. The program's own texts, findRoute's code and the lines
 // that the page writes in the terminal as the program would are not here: they stay as they are.
 // Czech is written as Czech is, with its diacritics; the program writes it without them.
+// Czech typesetting: a one-letter preposition or conjunction (v, z, k, s, u, o, a, i) never
+// ends a line, so a no-break space follows it in each of TABLE's texts.
+function noBreakAfterOneLetterWords(table) {
+  const join = (text) => text.replace(/(^|[\s(„])([vzksuoaiVZKSUOAI]) /gu, "$1$2\u00a0");
+  // A word joined takes the space before the next, so a second pass joins "a v kroku" whole.
+  const joined = (text) => join(join(text));
+  return Object.fromEntries(Object.entries(table).map(([key, entry]) => [key,
+    typeof entry === "string" ? joined(entry)
+      : Object.fromEntries(Object.entries(entry).map(([form, text]) => [form, joined(text)]))]));
+}
+
 export const CATALOGUE = {
   en: {
     // The page's frame, in the HTML.
@@ -85,6 +96,16 @@ export const CATALOGUE = {
       "the target back to the knight's own square, which is always the last.",
     textRejected: "the given position lies outside the board",
     textEnd: "the page's own line: the program has ended, with exit status 0 (130 after Ctrl-C)",
+    description: "A chess knight's shortest route on a 4 by 4 board: the breadth-first search " +
+      "of a small Czech console program, run in the page, drawn step by step on the board.",
+    // What the terminal tells screen readers, and the line it shows when the program cannot
+    // start: the program's Czech, glossed.
+    terminalInput: "Terminal input",
+    terminalTooMuch: "Too much output to announce; go through the terminal's rows yourself.",
+    startFailed: "Program nelze spustit (the program cannot start): {error}",
+    // The letters on the knight's square and the target's.
+    letterKnight: "K",
+    letterTarget: "T",
 
     // The board's words.
     and: " and ",
@@ -96,6 +117,41 @@ export const CATALOGUE = {
     pickTargetOnBoard: "Now the target's square: pick it on the board.",
     rejected: "The input was rejected: no search, so the board stays empty.",
     unreadable: "The board cannot show this run: {reason}.",
+    // Why the board cannot show a run: what the page found in the program's output that a
+    // search of the program's does not write. A line quoted is the program's, as it stands.
+    unreadableNoRouteLine: "\"{line}\" is neither a route line nor an empty line",
+    unreadableAfterTable: "\"{line}\" follows the table",
+    unreadableNotEmpty: "\"{line}\" stands where an empty line belongs",
+    unreadableNoRow: "\"{line}\" is no row of the table",
+    unreadablePrompts: "the prompts are not as expected",
+    unreadableAfterMessage: "something follows the message",
+    unreadableNoSquares: "the input handed on holds no four squares on the board",
+    unreadableZeros: { one: "the table has {count} square at 0, not one",
+      other: "the table has {count} squares at 0, not one" },
+    unreadableKnightNotAtZero: "the square at 0 is {zero}, but the knight was typed at {knight}",
+    unreadableRouteStart: "the route starts at {square}, not at the knight's square",
+    unreadableNoMove: "{from} to {to} is no knight's move",
+    unreadableRouteCount: "{square} is move {step} of the route, but its count is {count}",
+    unreadableLine: "\"{line}\"",
+    unreadableStepsEnd: "the end of the steps",
+    unreadableTryPlace: "{seen} stands where the try in slot {slot} of {taken} belongs",
+    unreadableTryNoMove: "slot {slot} leads from {taken} to {to}, which is no knight's move",
+    unreadableQueuedBy: "{queued} was queued by the try to {to}",
+    unreadableSaidOff: "{square} is said to be off the board",
+    unreadableSaidOn: "{square} is off the board, but said to be on it",
+    unreadableAlready: "{square} is said to have count {already} already, but it has {has}",
+    unreadableAlreadyNone: "{square} is said to have count {already} already, but it has none",
+    unreadableReachedNow: "{square} is said to be reached now with count {given} from {from}",
+    unreadableFirst: "the steps start with {seen}, not with the knight's square queued",
+    unreadableTakenAfter: "the search took {square} after the target had its count",
+    unreadableNotFront: "{square} was taken, but the queue's front is {front}",
+    unreadableTakenFromEmpty: "{square} was taken, but the queue was empty",
+    unreadableStop: "{seen} stands where the search's stop at the target belongs",
+    unreadableAfterSteps: "{seen} follows the steps",
+    unreadableFreed: "the queue freed other squares than it held",
+    unreadableTableNoCount: "the steps give {square} no count, the table {table}",
+    unreadableTableCount: "the steps give {square} the count {steps}, the table {table}",
+    unreadableRouteFrom: "the steps reach {square} from {from}, the route from {route}",
     onTarget: "The knight already stands on the target, {square}: no move.",
     moves: { one: "{count} move", other: "{count} moves" },
     route: "Route in {moves}: from the knight on {knight} {between}to the target on {target}.",
@@ -124,7 +180,7 @@ export const CATALOGUE = {
     stepZero: "Step 0{of}: the knight's square {knight} has count 0 and stands alone in " +
       "the queue.",
     reachedNow: { one: "{count} square reached now", other: "{count} squares reached now" },
-    reachedAlready: "{count} reached already",
+    reachedAlready: { one: "{count} reached already", other: "{count} reached already" },
     offBoard: "{count} off the board",
     stepTaken: "Step {step}{of}: {taken}, count {count}, taken from the front of the queue",
     stepTries: "{start}; {made}: {tries}.",
@@ -224,27 +280,28 @@ export const CATALOGUE = {
     cellTaken: "taken",
     cellQueued: "in the queue",
   },
-  cs: {
+  cs: noBreakAfterOneLetterWords({
     languageLabel: "Jazyk",
-    intro: "Nejkratší cesta šachového koně po šachovnici 4 × 4 polí. Napište řádek a sloupec " +
-      "pole koně a cílového pole, každé číslo od 0 do 3 a za každým Enter, nebo pole vyberte " +
-      "na šachovnici. Program pak čeká na klávesu: napište jednu a stiskněte Enter.",
-    terminalKeys: "Tab napíše programu tabulátor; Esc a pak Tab nebo Shift-Tab terminál opustí.",
-    restartGloss: "(začít znovu)",
-    boardHeading: "Prohledávání do šířky, krok za krokem",
-    showCode: "Ukázat kód findRoute",
-    showTerminal: "Ukázat terminál",
+    intro: "Nejkratší cesta šachového koně po šachovnici 4 × 4. Zadejte řádek a sloupec pole " +
+      "koně a cílového pole, každé číslo od 0 do 3 a za každým Enter, nebo pole vyberte na " +
+      "šachovnici. Program pak čeká na klávesu: stiskněte některou a potom Enter.",
+    terminalKeys: "Tab pošle programu tabulátor; klávesou Esc a pak Tab nebo Shift+Tab terminál " +
+      "opustíte.",
+    restartGloss: "(od začátku)",
+    boardHeading: "Prohledávání do šířky krok za krokem",
+    showCode: "Zobrazit kód funkce findRoute",
+    showTerminal: "Zobrazit terminál",
     present: "Promítat",
     leavePresenting: "Ukončit promítání",
     predict: "Předpovídat kroky",
     stopPredicting: "Přestat předpovídat",
-    boardLabel: "Šachovnice: prohledávání v ukázaném kroku, u každého dosaženého pole jeho počet " +
-      "tahů a ukazatel k poli, ze kterého bylo dosaženo, vzaté pole a jeho pokusy, pole, které " +
-      "se vezme jako další, a v posledním kroku cesta",
+    boardLabel: "Šachovnice: prohledávání v zobrazeném kroku; u každého dosaženého pole jeho " +
+      "počet tahů a šipka k předchůdci, zpracovávané pole a jeho tahy, pole, které se z fronty " +
+      "odebere jako další, a v posledním kroku cesta",
     pickerForProgram: "Pole šachovnice: vyberte jedno pro program",
     pickerForAnswer: "Pole šachovnice: vyberte svou odpověď",
     answer: "Odpovědět",
-    reveal: "Ukázat krok bez odpovědi",
+    reveal: "Zobrazit krok bez odpovědi",
     another: "Další cvičení",
     stepFirst: "První krok",
     stepBack: "O krok zpět",
@@ -253,43 +310,43 @@ export const CATALOGUE = {
     stepForward: "O krok dál",
     stepLast: "Poslední krok",
     stepKeys: "Když není fokus v terminálu: \u2192 nebo Page Down dál, \u2190 nebo Page Up " +
-      "zpět, o to, co stisk posune; Home a End první a poslední krok; se Shiftem \u2192 a " +
-      "\u2190 o řádek findRoute.",
+      "zpět, a to o krok, tah nebo řádek podle volby „Stisk posune o“; Home a End na první a " +
+      "poslední krok; se Shiftem \u2192 a \u2190 o řádek funkce findRoute.",
     stepByLabel: "Stisk posune o",
     stepByStep: "krok",
-    stepByTry: "pokus",
-    stepByLine: "řádek findRoute",
+    stepByTry: "tah",
+    stepByLine: "řádek funkce findRoute",
     layerBack: "O vrstvu zpět",
     layerForward: "O vrstvu dál",
     layerSaid: "Vrstva: pole se stejným počtem tahů.",
     paceLabel: "Tempo",
     pace: "{seconds} s na krok nebo řádek",
     copyLink: "Zkopírovat odkaz na tento krok",
-    codeHeadingBefore: "findRoute řádek po řádku, jak ho má ",
+    codeHeadingBefore: "Funkce findRoute řádek po řádku podle souboru ",
     codeHeadingAfter: "",
     lineBack: "O řádek zpět",
     lineForward: "O řádek dál",
-    variablesHeading: "Co program drží na zvýrazněném řádku",
-    codeLabel: "Řádky findRoute s jejich čísly v souboru",
-    codeNote: "Ztlumená: volání, která hlásí každý krok této stránce; v konzolovém programu " +
-      "jsou prázdná a nedělají nic.",
-    queueHeading: "Fronta, čelo první",
-    triesCaption: "Pokusy vzatého pole, slot po slotu",
-    triesSlot: "Slot",
+    variablesHeading: "Hodnoty proměnných na zvýrazněném řádku",
+    codeLabel: "Řádky funkce findRoute s čísly řádků v souboru",
+    codeNote: "Ztlumeně: volání, která této stránce hlásí jednotlivé kroky; v konzolovém " +
+      "programu jsou prázdná a nic nedělají.",
+    queueHeading: "Fronta od začátku",
+    triesCaption: "Tahy zpracovávaného pole, v pořadí",
+    triesSlot: "Pořadí",
     triesMove: "Tah",
     triesTo: "Kam",
-    triesOutcome: "Co se s ním stalo",
+    triesOutcome: "Výsledek",
     legendSummary: "Co znamenají značky na šachovnici",
-    legend: "K pole koně, T cíl. Pole vzaté v kroku je orámované, pole, které se vezme jako " +
-      "další, orámované čárkovaně. Pokusy vzatého pole začínají na jeho okraji, každý očíslovaný " +
-      "svým slotem: plná šipka k poli dosaženému teď, čárkovaná čára k poli dosaženému už dřív, " +
-      "tečkovaný pahýl zakončený křížkem pro tah mimo šachovnici. Uvnitř každého dosaženého pole " +
-      "ukazuje malá šedá šipka k poli, ze kterého bylo dosaženo. V posledním kroku je modře " +
-      "nakreslená cesta s tahy očíslovanými od koně a každá jiná stejně krátká cesta do cíle je " +
-      "orámovaná modrými čárkami. Po špatné odpovědi při předpovídání ukáže každé vybrané " +
-      "pole fajfku, kde bylo správně, a křížek, kde ne, a každé opomenuté pole otazník v " +
-      "čárkovaném rohu. Každý počet tahů má svou barvu, tím sytější, čím víc tahů, -1 " +
-      "tam, kam se prohledávání nedostalo:",
+    legend: "K pole koně, C cíl. Zpracovávané pole je orámované, pole, které se z fronty " +
+      "odebere jako další, orámované čárkovaně. Tahy zpracovávaného pole vycházejí z jeho " +
+      "okraje a každý nese své pořadí: plná šipka vede k poli dosaženému teď, čárkovaná čára " +
+      "k poli dosaženému už dříve, tečkovaný výběžek zakončený křížkem značí tah mimo " +
+      "šachovnici. V každém dosaženém poli ukazuje malá šedá šipka k jeho předchůdci. " +
+      "V posledním kroku je modře nakreslená cesta s tahy očíslovanými od koně a každé jiné " +
+      "pole, ze kterého vede do cíle stejně krátká cesta, je orámované modře čárkovaně. Po " +
+      "špatné odpovědi při předpovídání má každé vybrané pole fajfku, pokud bylo správně, nebo " +
+      "křížek, pokud ne, a každé vynechané pole otazník v čárkovaném rohu. Každý počet tahů má " +
+      "svou barvu, tím sytější, čím více tahů; -1 značí pole, kam se prohledávání nedostalo:",
     heatLegendLabel: "Barvy počtů tahů 0 až 5, od nejsvětlejší",
     textsSummary: "Co program píše",
     textsNote: "Program píše česky bez diakritiky.",
@@ -297,137 +354,188 @@ export const CATALOGUE = {
     textKnightY: "zadejte souřadnici y koně (jeho sloupec)",
     textTargetX: "zadejte souřadnici x cíle",
     textTargetY: "zadejte souřadnici y cíle",
-    textRoute: "jdi na pole (x ; y). Řádky cesty se čtou pozpátku: od pole před cílem zpět k " +
-      "poli koně, které je vždy poslední.",
+    textRoute: "jděte na pole (x ; y). Řádky cesty se čtou pozpátku: od pole před cílem zpět " +
+      "k poli koně, které je vždy poslední.",
     textRejected: "zadaná pozice leží mimo hrací pole",
-    textEnd: "řádek stránky: program skončil s návratovým kódem 0 (130 po Ctrl-C)",
+    textEnd: "řádek stránky: program skončil s návratovým kódem 0 (130 po Ctrl+C)",
+    description: "Nejkratší cesta šachového koně po šachovnici 4 × 4: prohledávání do šířky " +
+      "malého českého konzolového programu, spuštěného přímo na stránce a zobrazeného krok za " +
+      "krokem na šachovnici.",
+    terminalInput: "Vstup terminálu",
+    terminalTooMuch: "Výstupu je příliš mnoho na přečtení; projděte řádky terminálu sami.",
+    startFailed: "Program nelze spustit: {error}",
+    letterKnight: "K",
+    letterTarget: "C",
 
     and: " a ",
     decimalPoint: ",",
-    beforeTable: "Šachovnice ukáže prohledávání, jakmile program vypíše svou tabulku.",
-    pickKnight: "Vyberte pole koně na šachovnici, nebo napište jeho x do terminálu.",
-    pickTarget: "Teď pole cíle: vyberte ho na šachovnici, nebo napište jeho x do terminálu.",
+    beforeTable: "Šachovnice zobrazí prohledávání, jakmile program vypíše svou tabulku.",
+    pickKnight: "Vyberte pole koně na šachovnici, nebo zadejte jeho x v terminálu.",
+    pickTarget: "Teď cílové pole: vyberte ho na šachovnici, nebo zadejte jeho x v terminálu.",
     pickKnightOnBoard: "Vyberte pole koně na šachovnici.",
-    pickTargetOnBoard: "Teď pole cíle: vyberte ho na šachovnici.",
-    rejected: "Vstup byl odmítnut: žádné prohledávání, a tak šachovnice zůstává prázdná.",
-    unreadable: "Šachovnice tento běh ukázat nemůže: {reason}.",
-    onTarget: "Kůň už stojí na cíli {square}: žádný tah.",
+    pickTargetOnBoard: "Teď cílové pole: vyberte ho na šachovnici.",
+    rejected: "Vstup byl odmítnut: prohledávání neproběhlo, šachovnice proto zůstává prázdná.",
+    unreadable: "Šachovnice tento běh zobrazit nemůže: {reason}.",
+    unreadableNoRouteLine: "„{line}“ není řádek cesty ani prázdný řádek",
+    unreadableAfterTable: "za tabulkou následuje „{line}“",
+    unreadableNotEmpty: "„{line}“ stojí tam, kde má být prázdný řádek",
+    unreadableNoRow: "„{line}“ není řádek tabulky",
+    unreadablePrompts: "výzvy programu nejsou takové, jaké mají být",
+    unreadableAfterMessage: "za hlášením programu ještě něco následuje",
+    unreadableNoSquares: "předaný vstup neobsahuje čtyři souřadnice polí na šachovnici",
+    unreadableZeros: { one: "v tabulce má počet tahů 0 {count} pole, ne právě jedno",
+      few: "v tabulce mají počet tahů 0 {count} pole, ne právě jedno",
+      other: "v tabulce má počet tahů 0 {count} polí, ne právě jedno" },
+    unreadableKnightNotAtZero: "počet tahů 0 má v tabulce pole {zero}, ale kůň byl zadán na " +
+      "{knight}",
+    unreadableRouteStart: "cesta začíná na {square}, ne na poli koně",
+    unreadableNoMove: "z {from} na {to} nevede tah koněm",
+    unreadableRouteCount: "{square} je na cestě po {step}. tahu, ale jeho počet tahů je {count}",
+    unreadableLine: "řádek „{line}“",
+    unreadableStepsEnd: "konec kroků",
+    unreadableTryPlace: "{seen} stojí tam, kde má být tah s pořadím {slot} z pole {taken}",
+    unreadableTryNoMove: "tah s pořadím {slot} vede z {taken} na {to}, a to není tah koněm",
+    unreadableQueuedBy: "{queued} bylo přidáno do fronty tahem na {to}",
+    unreadableSaidOff: "{square} je označeno jako pole mimo šachovnici",
+    unreadableSaidOn: "{square} leží mimo šachovnici, ale je označeno jako pole na ní",
+    unreadableAlready: "{square} má mít už počet tahů {already}, ale má {has}",
+    unreadableAlreadyNone: "{square} má mít už počet tahů {already}, ale žádný nemá",
+    unreadableReachedNow: "{square} má být dosaženo teď s počtem tahů {given} z {from}",
+    unreadableFirst: "na začátku kroků stojí {seen}, ne přidání pole koně do fronty",
+    unreadableTakenAfter: "prohledávání odebralo z fronty {square}, když už cíl měl počet tahů",
+    unreadableNotFront: "z fronty bylo odebráno {square}, ale na jejím začátku je {front}",
+    unreadableTakenFromEmpty: "z fronty bylo odebráno {square}, ale fronta byla prázdná",
+    unreadableStop: "{seen} stojí tam, kde má být zastavení prohledávání u cíle",
+    unreadableAfterSteps: "za kroky následuje {seen}",
+    unreadableFreed: "fronta uvolnila jiná pole, než obsahovala",
+    unreadableTableNoCount: "podle kroků nemá {square} žádný počet tahů, podle tabulky {table}",
+    unreadableTableCount: "podle kroků má {square} počet tahů {steps}, podle tabulky {table}",
+    unreadableRouteFrom: "podle kroků je {square} dosaženo z {from}, podle cesty z {route}",
+    onTarget: "Kůň už stojí na cílovém poli {square}: žádný tah není potřeba.",
     moves: { one: "{count} tah", few: "{count} tahy", other: "{count} tahů" },
-    route: "Cesta, {moves}: od koně na {knight} {between}do cíle na {target}.",
+    route: "Cesta má {moves}: z pole koně {knight} {between}do cíle {target}.",
     routeBetween: "přes {squares} ",
     routeBetweenJoin: ", ",
     layerFirst: "počet tahů 0, jen kůň",
     layerCounts: "počty tahů 0 až {layer}",
-    layer: "Ukázáno: {counts} (vrstva {layer}{of}), dosaženo {reached} z {all} polí.",
+    layer: "Zobrazeno: {counts} (vrstva {layer}{of}), dosaženo {reached} z {all} polí.",
     stopOthers: { one: "Kromě cíle má počet tahů {distance} také {others}.",
       few: "Kromě cíle mají počet tahů {distance} také {others}.",
       other: "Kromě cíle mají počet tahů {distance} také {others}." },
-    stopWhy: "Prohledávání se na cíl dívá, jen než vezme další pole, a tak nejdřív zkusilo " +
-      "všech osm tahů z {from} a každé pole, kterého dosáhlo, si svůj počet tahů ponechá.",
-    whyOnTarget: "Kůň stojí na cíli: prohledávání nevzalo žádné pole a neudělalo žádný tah.",
+    stopWhy: "Cíl prohledávání kontroluje jen před odebráním dalšího pole, proto vyzkoušelo " +
+      "všech osm tahů z {from} a každé dosažené pole si svůj počet tahů ponechá.",
+    whyOnTarget: "Kůň stojí na cíli: prohledávání neodebralo z fronty žádné pole a neudělalo " +
+      "žádný tah.",
     whyOnly: "Žádné jiné pole jeden tah od cíle nemělo počet tahů {count}: jediná nejkratší " +
       "cesta do cíle vede z {before}.",
-    whyOthers: { one: "Také {others} má počet tahů {distance}, jeden tah od cíle: stejně krátká " +
-      "cesta do cíle.", few: "Také {others} mají počet tahů {distance}, jeden tah od cíle: " +
-      "stejně krátké cesty do cíle.", other: "Také {others} mají počet tahů {distance}, jeden " +
-      "tah od cíle: stejně krátké cesty do cíle." },
-    whyThrough: "Cesta vede přes {before}, protože ho prohledávání vzalo z fronty dřív, a pole " +
-      "si ponechá počet tahů a předchůdce, které dostalo jako první.",
+    whyOthers: { one: "Také {others} má počet tahů {distance} a je jeden tah od cíle: i tudy " +
+      "vede stejně krátká cesta.", few: "Také {others} mají počet tahů {distance} a jsou jeden " +
+      "tah od cíle: i tudy vedou stejně krátké cesty.", other: "Také {others} mají počet tahů " +
+      "{distance} a jsou jeden tah od cíle: i tudy vedou stejně krátké cesty." },
+    whyThrough: "Cesta vede přes {before}, protože ho prohledávání odebralo z fronty jako " +
+      "první, a pole si ponechá počet tahů i předchůdce, které dostalo nejdříve.",
     whyWaiting: { one: "{waiting} bylo ještě ve frontě, když prohledávání skončilo.",
       few: "{waiting} byla ještě ve frontě, když prohledávání skončilo.",
       other: "{waiting} byla ještě ve frontě, když prohledávání skončilo." },
     tryOff: "mimo šachovnici",
-    tryAlready: "dosaženo už dřív, počet tahů {count}",
-    tryReached: "dosaženo teď, počet tahů {count}, do fronty",
-    stepZero: "Krok 0{of}: pole koně {knight} má počet tahů 0 a stojí ve frontě samo.",
-    reachedNow: { one: "{count} pole dosaženo teď", few: "{count} pole dosažena teď",
-      other: "{count} polí dosaženo teď" },
-    reachedAlready: "{count} už dřív",
+    tryAlready: "dosaženo už dříve, počet tahů {count}",
+    tryReached: "dosaženo teď, počet tahů {count}, přidáno do fronty",
+    stepZero: "Krok 0{of}: pole koně {knight} má počet tahů 0 a je ve frontě samo.",
+    reachedNow: { one: "{count} na nově dosažené pole", few: "{count} na nově dosažená pole",
+      other: "{count} na nově dosažená pole" },
+    reachedAlready: { one: "{count} na pole dosažené už dříve",
+      few: "{count} na pole dosažená už dříve", other: "{count} na pole dosažená už dříve" },
     offBoard: "{count} mimo šachovnici",
-    stepTaken: "Krok {step}{of}: {taken}, počet tahů {count}, vzato z čela fronty",
+    stepTaken: "Krok {step}{of}: ze začátku fronty odebráno pole {taken} s počtem tahů {count}",
     stepTries: "{start}; {made}: {tries}.",
-    eightTries: "jeho osm pokusů",
-    firstTries: { one: "jeho první pokus", few: "jeho první {count} pokusy",
-      other: "jeho prvních {count} pokusů" },
-    searchStops: " Cíl má svůj počet tahů, a tak prohledávání končí.",
-    queueKnight: "Pole koně vstupuje do fronty.",
-    queueTaken: "Vzato z čela fronty: {square}.",
-    queueNone: " Nic nepřibylo.",
-    queueJoined: " Na konec přibylo: {squares}.",
+    eightTries: "jeho osm tahů",
+    firstTries: { one: "jeho první tah", few: "jeho první {count} tahy",
+      other: "jeho prvních {count} tahů" },
+    searchStops: " Cíl už má počet tahů, proto prohledávání končí.",
+    queueKnight: "Do fronty přidáno pole koně.",
+    queueTaken: "Ze začátku fronty odebráno: {square}.",
+    queueNone: " Do fronty se nic nepřidalo.",
+    queueJoined: " Na konec fronty přidáno: {squares}.",
     queueEmpty: " Prohledávání skončilo s prázdnou frontou.",
     queueLeft: " Prohledávání skončilo a ve frontě zůstalo: {squares}.",
-    glossDistance: "počet tahů, který dostane každé pole dosažené teď: o 1 víc než {before} u " +
-      "{square}",
+    glossDistance: "počet tahů, který dostane každé teď dosažené pole: o 1 více než {before} " +
+      "u {square}",
     glossSlot: "tah {move}",
-    lineStart: "pole koně zařazeno do fronty, před prvním vzetím",
+    lineStart: "pole koně přidáno do fronty, před prvním odebráním",
     lineHolds: "podmínka cyklu platí: cíl ještě nemá počet tahů a fronta není prázdná",
     lineLoop: "podmínka cyklu už neplatí a prohledávání končí",
-    linePrint: "printRoute vypíše cestu",
-    lineInWords: "Ve findRoute, řádek {line}: {words}.",
+    linePrint: "funkce printRoute vypíše cestu",
+    lineInWords: "Ve funkci findRoute, řádek {line}: {words}.",
     valuesJoin: ", ",
 
-    linkRefused: "Odkaz nebyl otevřen: udává koně a cíl čtyřmi celými čísly, každým nejvýš o " +
-      "třech znacích, jako #knight=0,0&target=3,0&step=5, a nic jiného. Napište čísla sem.",
-    linkPastTheEnd: "Odkaz žádá krok {asked}; toto prohledávání končí krokem {last}, který se " +
-      "ukazuje místo něj.",
-    linkWhileAsked: "Krok z odkazu se neukáže, dokud je otevřená otázka: odpovězte na ni, nebo " +
-      "ukažte krok bez odpovědi.",
+    linkRefused: "Odkaz nebyl otevřen: pole koně a cíle má určit čtyřmi celými čísly, každým " +
+      "nejvýše o třech znacích, například #knight=0,0&target=3,0&step=5, a ničím jiným. " +
+      "Zadejte čísla v terminálu.",
+    linkPastTheEnd: "Odkaz žádá krok {asked}, ale toto prohledávání končí krokem {last}: " +
+      "zobrazen je ten.",
+    linkWhileAsked: "Krok z odkazu se nezobrazí, dokud je otevřená otázka: odpovězte na ni, " +
+      "nebo zobrazte krok bez odpovědi.",
     copied: "Zkopírováno.",
-    notCopied: "Nezkopírováno: zkopírujte adresu z řádku prohlížeče.",
+    notCopied: "Nezkopírováno: zkopírujte adresu z adresního řádku prohlížeče.",
 
     turnWaiting: "Předpovídání: otázky začnou, jakmile program vypíše svou tabulku.",
-    turnDone: "Všechny kroky jsou ukázané: projděte prohledávání znovu, nebo začněte další " +
+    turnDone: "Všechny kroky jsou zobrazené: projděte prohledávání znovu, nebo začněte další " +
       "cvičení.",
     turnNothing: "Není co předpovídat: kůň stojí na cíli.",
-    askNext: "Jste na řadě: které pole prohledávání vezme jako další? Vyberte ho na šachovnici.",
-    askOrder: "Jste na řadě: prohledávání vzalo {taken}. Která pole toto vzetí přidá do fronty " +
-      "a v jakém pořadí? Vybírejte je jedno po druhém a stiskněte Odpovědět; druhé vybrání pole " +
-      "vezme zpět, nic nevybraného znamená žádné.",
-    askRoute: "Jste na řadě: cíl {target} má svůj počet tahů. Přes která pole vede cesta mezi " +
-      "koněm a cílem? Označte je na šachovnici a stiskněte Odpovědět; nic neoznačeno znamená, " +
-      "že kůň dojde do cíle jedním tahem.",
-    nextRight: "Správně: prohledávání vezme {front}, čelo fronty.",
-    nextWrong: "Ne: prohledávání vezme {front}, čelo fronty. {why}",
-    nextBehind: "{picked} čeká za ním: fronta vydává pole v pořadí, v jakém do ní vstoupila.",
-    nextJustTaken: "{picked} je pole vzaté v tomto kroku: z fronty už odešlo.",
-    nextTakenBefore: "{picked} bylo vzato v kroku {step} a z fronty už odešlo.",
-    nextNotReached: "{picked} ještě nemá počet tahů: žádné vzetí ho nedosáhlo, a tak ve frontě " +
-      "není.",
-    adds: "toto vzetí přidá do fronty {squares}, v tomto pořadí",
-    addsNone: "toto vzetí nepřidá do fronty žádné pole",
+    askNext: "Jste na řadě: které pole prohledávání odebere z fronty jako další? Vyberte ho " +
+      "na šachovnici.",
+    askOrder: "Jste na řadě: prohledávání odebralo z fronty pole {taken}. Která pole při jeho " +
+      "zpracování přidá do fronty a v jakém pořadí? Vybírejte je postupně a stiskněte " +
+      "Odpovědět; druhým výběrem pole výběr zrušíte. Když nevyberete žádné, znamená to, že " +
+      "do fronty nepřidá nic.",
+    askRoute: "Jste na řadě: cíl {target} už má počet tahů. Přes která pole vede cesta mezi " +
+      "koněm a cílem? Označte je na šachovnici a stiskněte Odpovědět; když neoznačíte žádné, " +
+      "znamená to, že kůň dojde do cíle jedním tahem.",
+    nextRight: "Správně: prohledávání odebere {front}, pole na začátku fronty.",
+    nextWrong: "Ne, prohledávání odebere {front}, pole na začátku fronty. {why}",
+    nextBehind: "{picked} čeká za ním: fronta vydává pole v pořadí, v jakém do ní byla přidána.",
+    nextJustTaken: "{picked} je pole zpracovávané v tomto kroku: z fronty už bylo odebráno.",
+    nextTakenBefore: "{picked} bylo z fronty odebráno už v kroku {step}.",
+    nextNotReached: "{picked} ještě nemá počet tahů: žádný tah ho zatím nedosáhl, proto ve " +
+      "frontě není.",
+    adds: "do fronty se přidá {squares}, v tomto pořadí",
+    addsNone: "do fronty se nepřidá žádné pole",
     orderRight: "Správně: {adds}.",
-    orderWrongOrder: "Ne: správná pole, ale v jiném pořadí: {adds}.",
-    orderTold: "Prohledávání zkouší tahy pole {taken} v pořadí slotů a z těchto zkusilo první " +
-      "{move} (slot {slot}) na {first}; fronta drží pořadí, v jakém do ní pole vstoupila.",
-    orderWrong: "Ne: {adds}. {reasons}",
-    orderMissed: { one: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
-      few: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů.",
-      other: "Chybí {squares}, jeden tah odtud a ještě bez počtu tahů." },
-    orderTakenItself: "{mark} je samo vzaté pole: jeho tahy vedou pryč od něj.",
-    orderNoMove: "{mark} není tah koněm z {taken}.",
-    orderTakenBefore: "{mark} už bylo vzato, v kroku {step}, s počtem tahů {count}, a ten si " +
-      "ponechá.",
-    orderQueued: "{mark} bylo dosaženo už dřív, s počtem tahů {count}, a čeká ve frontě.",
-    passesNone: "kůň dojde do cíle jedním tahem a nepřejde žádné pole",
+    orderWrongOrder: "Ne, pole jsou správná, ale pořadí ne: {adds}.",
+    orderTold: "Prohledávání zkouší tahy z pole {taken} postupně podle jejich pořadí a z těch, " +
+      "které přidávají, zkusilo jako první tah {move} (pořadí {slot}) na {first}; fronta " +
+      "zachovává pořadí, v jakém do ní pole přibyla.",
+    orderWrong: "Ne, {adds}. {reasons}",
+    orderMissed: { one: "Chybí {squares}: leží jeden tah od zpracovávaného pole a ještě nemá " +
+      "počet tahů.", few: "Chybí {squares}: leží jeden tah od zpracovávaného pole a ještě " +
+      "nemají počet tahů.", other: "Chybí {squares}: leží jeden tah od zpracovávaného pole a " +
+      "ještě nemají počet tahů." },
+    orderTakenItself: "{mark} je samo zpracovávané pole: jeho tahy z něj vedou pryč.",
+    orderNoMove: "Z {taken} na {mark} nevede tah koněm.",
+    orderTakenBefore: "{mark} už bylo z fronty odebráno v kroku {step} a ponechá si počet tahů " +
+      "{count}.",
+    orderQueued: "{mark} už bylo dosaženo dříve, má počet tahů {count} a čeká ve frontě.",
+    passesNone: "kůň dojde do cíle jedním tahem, cesta nevede přes žádné pole",
     passes: "cesta vede přes {squares}",
     routeRight: "Správně: {passes}.",
-    routeAsShort: "Ne: stejně krátká, ale není to cesta programu: {passes}. Každé pole si " +
-      "ponechá předchůdce, který ho dosáhl první, v pořadí fronty, a cesta jde po nich zpět od " +
-      "cíle.",
-    routeWrong: "Ne: {passes}. Cesta jde od cíle zpět po předchůdcích jednotlivých polí.",
-    routeEnd: "{at} je konec cesty, ne pole mezi.",
-    routeBreaks: "Vaše cesta se přeruší na {at}: to není tah koněm z {from}.",
-    routeBreaksAtTarget: "Vaše cesta se přeruší u cíle: {at} není tah koněm z {from}.",
-    revealed: "Ukázáno bez odpovědi, nepočítá se: {what}.",
-    revealedNext: "prohledávání vezme {square}",
-    score: "Správně zodpovězeno: {right} z {asked}.",
-    scoreReset: "Skóre od 0",
+    routeAsShort: "Ne, tato cesta je stejně krátká, ale program našel jinou: {passes}. Každé " +
+      "pole si ponechá předchůdce, který ho dosáhl jako první v pořadí fronty, a cesta vede po " +
+      "předchůdcích zpět od cíle.",
+    routeWrong: "Ne, {passes}. Cesta vede od cíle zpět po předchůdcích jednotlivých polí.",
+    routeEnd: "{at} je krajní pole cesty, ne pole mezi koněm a cílem.",
+    routeBreaks: "Vaše cesta se přerušuje u {at}: z {from} na ně nevede tah koněm.",
+    routeBreaksAtTarget: "Vaše cesta se přerušuje u cíle: z {from} na {at} nevede tah koněm.",
+    revealed: "Zobrazeno bez odpovědi, nepočítá se: {what}.",
+    revealedNext: "prohledávání odebere {square}",
+    score: "Správné odpovědi: {right} z {asked}.",
+    scoreReset: "Vynulovat skóre",
     ofTotal: " z {total}",
-    queueCovered: { one: "Ve frontě je {count} pole: které je na čele, řekněte vy.",
-      few: "Ve frontě jsou {count} pole: které je na čele, řekněte vy.",
-      other: "Ve frontě je {count} polí: které je na čele, řekněte vy." },
+    queueCovered: { one: "Ve frontě je {count} pole: které je na začátku, řekněte vy.",
+      few: "Ve frontě jsou {count} pole: které je na začátku, řekněte vy.",
+      other: "Ve frontě je {count} polí: které je na začátku, řekněte vy." },
     heldBack: "Při předpovídání je tu cesta a tabulka programu skrytá, aby neprozradila " +
-      "odpověď: ukáže se, jakmile cestu předpovíte nebo ukážete, nebo když předpovídání ukončíte.",
+      "odpověď: zobrazí se, jakmile cestu předpovíte nebo zobrazíte, nebo když předpovídání " +
+      "ukončíte.",
     levelLabel: "Cvičení",
     levelShort: "krátká: 1 nebo 2 tahy",
     levelMiddle: "střední: 3 tahy",
@@ -435,9 +543,9 @@ export const CATALOGUE = {
     cellName: "{square}: {shown}",
     cellEmpty: "{square}",
     cellKnight: "K, kůň",
-    cellTarget: "T, cíl",
+    cellTarget: "C, cíl",
     cellCount: "počet tahů {count}",
-    cellTaken: "vzaté",
+    cellTaken: "zpracovávané",
     cellQueued: "ve frontě",
-  },
+  }),
 };

@@ -39,6 +39,31 @@ describe("the catalogue", () => {
       }
     });
   }
+  // The words that a Czech textbook of informatics does not use for the search: "vzít" for
+  // taking a square from the queue, "pokus" and "slot" for a move tried, "ukazatel" for the arrow
+  // to a predecessor, "ukázat" for showing.
+  const OLD_STEMS = ["vzetí", "vzat", "vzal", "vezm", "vzít", "pokus", "slot", "ukazatel",
+    "ukázan", "ukázat"];
+  const texts = (language) => Object.entries(CATALOGUE[language]).flatMap(([key, entry]) =>
+    Object.values(forms(entry)).map((text) => [key, text]));
+  test("cs: the textbook's terms, none of the old words", () => {
+    // A value's name, as {slot}, is no word of the text.
+    const old = texts("cs").filter(([, text]) => OLD_STEMS.some((stem) =>
+      text.replace(/\{\w+\}/g, "").toLowerCase().includes(stem)));
+    assert.deepEqual(old, []);
+  });
+  test("cs: a no-break space after each one-letter preposition or conjunction", () => {
+    const broken = texts("cs").filter(([, text]) => /(^|[\s(„])[vzksuoai] /iu.test(text));
+    assert.deepEqual(broken, []);
+    assert.ok(CATALOGUE.cs.whyOnly.includes(" z\u00a0{before}"), CATALOGUE.cs.whyOnly);
+    assert.ok(!CATALOGUE.en.route.includes("\u00a0"), "English keeps its spaces");
+  });
+  test("the knight's letter K in each language, the target's T in English and C in Czech", () => {
+    assert.deepEqual(["en", "cs"].map((language) => [CATALOGUE[language].letterKnight,
+      CATALOGUE[language].letterTarget]), [["K", "T"], ["K", "C"]]);
+    assert.match(CATALOGUE.cs.legend, /^K\u00a0pole koně, C cíl\./);
+    assert.match(CATALOGUE.cs.cellTarget, /^C, cíl$/);
+  });
   for (const language of Object.keys(CATALOGUE)) {
     test(`${language}: a count's text in each of the language's plural forms, and only there`,
       () => {

@@ -1,9 +1,9 @@
 // The page's words on its elements, in the language in effect (words.js). An element says a key
 // of the catalogue in its data-words (its values, where it has some, in data-words-values) and
 // names itself by one in data-words-label, whether the HTML gives them or a part sets them by
-// sayIn and labelIn; drawWords writes them all afresh, as when the page opens and when its
-// language changes, and puts the language on the page's own words (the program's texts and its
-// terminal keep their own).
+// sayIn and labelIn, and the page's description says one in data-words-content; drawWords writes
+// them all afresh, as when the page opens and when its language changes, and puts the language on
+// the page's own words (the program's texts and its terminal keep their own).
 import { languageInEffect, numberInWords, say } from "./words.js";
 
 // A square's name as the words write it, "(x ; y)".
@@ -61,6 +61,10 @@ export function drawWords(root) {
   }
   for (const element of root.querySelectorAll("[data-words-label]")) {
     element.setAttribute("aria-label", say(element.dataset.wordsLabel));
+  }
+  // The page's description, which a reader's tools show for it.
+  for (const element of root.querySelectorAll("[data-words-content]")) {
+    element.setAttribute("content", say(element.dataset.wordsContent));
   }
   // A pace's seconds, as the language writes a number.
   for (const option of root.querySelectorAll("[data-words-seconds]")) {

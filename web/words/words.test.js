@@ -21,11 +21,14 @@ describe("a count in words", () => {
       assert.deepEqual([1, 2, 5, 21].map((count) => say("moves", { count })), moves);
     });
   }
-  test("cs: squares reached now agree with their count", () => {
+  test("cs: the squares that tries lead to agree with their count", () => {
     setLanguage("cs");
-    assert.deepEqual([0, 1, 2, 4, 5, 21].map((count) => say("reachedNow", { count })),
-      ["0 polí dosaženo teď", "1 pole dosaženo teď", "2 pole dosažena teď",
-        "4 pole dosažena teď", "5 polí dosaženo teď", "21 polí dosaženo teď"]);
+    assert.deepEqual([0, 1, 2, 4, 5, 21].map((count) => say("reachedAlready", { count })),
+      ["0 na pole dosažená už dříve", "1 na pole dosažené už dříve",
+        "2 na pole dosažená už dříve", "4 na pole dosažená už dříve",
+        "5 na pole dosažená už dříve", "21 na pole dosažená už dříve"]);
+    assert.deepEqual([1, 3].map((count) => say("reachedNow", { count })),
+      ["1 na nově dosažené pole", "3 na nově dosažená pole"]);
   });
 });
 
@@ -35,14 +38,15 @@ describe("values, lists and numbers in words", () => {
       "this search ends at step 13, which is shown instead.");
     setLanguage("cs");
     assert.equal(languageInEffect(), "cs");
-    assert.equal(say("linkPastTheEnd", { asked: 20, last: 13 }), "Odkaz žádá krok 20; toto " +
-      "prohledávání končí krokem 13, který se ukazuje místo něj.");
+    assert.equal(say("linkPastTheEnd", { asked: 20, last: 13 }), "Odkaz žádá krok 20, ale " +
+      "toto prohledávání končí krokem 13: zobrazen je ten.");
   });
   test("a list joined as each language joins it", () => {
     assert.deepEqual([["A"], ["A", "B"], ["A", "B", "C"]].map(listInWords),
       ["A", "A and B", "A, B and C"]);
     setLanguage("cs");
-    assert.equal(listInWords(["A", "B", "C"]), "A, B a C");
+    // Czech keeps "a" on the line of the word after it.
+    assert.equal(listInWords(["A", "B", "C"]), "A, B a\u00a0C");
   });
   test("a number as each language writes it", () => {
     assert.equal(numberInWords(0.25), "0.25");

@@ -44,8 +44,21 @@ FONT = ("return parseFloat(getComputedStyle("
         "document.querySelector('#terminal .xterm-rows')).fontSize)")
 
 
+# What the terminal tells screen readers of itself, and in which language: its input's name, and
+# the language of its input and of its live region, against the terminal's own.
+LABELS = """
+const terminal = document.getElementById('terminal');
+const input = terminal.querySelector('.xterm-helper-textarea');
+return {input: input.getAttribute('aria-label'), inputLang: input.lang,
+  regionLang: terminal.querySelector('.live-region').lang, own: terminal.lang};
+"""
+
+
 class Terminal(Part):
     """The terminal, and the program that runs in it."""
+
+    def labels(self):
+        return self.script(LABELS)
 
     def state(self):
         """Where the program is: "loading", "running", "waiting" (for input) or "ended"."""
