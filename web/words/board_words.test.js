@@ -344,9 +344,9 @@ describe("the board's words in Czech", () => {
   test("the tries table and a value's meaning", () => {
     const search = searchOf("0 0 3 3");
     assert.deepEqual(search.steps[2].tries.slice(0, 5).map(boardWords.tryInWords), [
-      "mimo šachovnici", "dosaženo teď, počet tahů 2, přidáno do fronty",
-      "dosaženo teď, počet tahů 2, přidáno do fronty",
-      "dosaženo teď, počet tahů 2, přidáno do fronty", "dosaženo už dříve, počet tahů 0"]);
+      "mimo šachovnici", "dosaženo teď, počet tahů 2, do fronty",
+      "dosaženo teď, počet tahů 2, do fronty",
+      "dosaženo teď, počet tahů 2, do fronty", "dosaženo už dříve, počet tahů 0"]);
     assert.equal(read(boardWords.valueGloss("distance", { values: { square: [2, 1],
       distance: 2 } })), "počet tahů, který dostane každé teď dosažené pole: o 1 více než 1 " +
       "u (2 ; 1)");

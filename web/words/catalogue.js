@@ -439,7 +439,7 @@ export const CATALOGUE = {
       other: "{waiting} byla ještě ve frontě, když prohledávání skončilo." },
     tryOff: "mimo šachovnici",
     tryAlready: "dosaženo už dříve, počet tahů {count}",
-    tryReached: "dosaženo teď, počet tahů {count}, přidáno do fronty",
+    tryReached: "dosaženo teď, počet tahů {count}, do fronty",
     stepZero: "Krok 0{of}: pole koně {knight} má počet tahů 0 a je ve frontě samo.",
     reachedNow: { one: "{count} na nově dosažené pole", few: "{count} na nově dosažená pole",
       other: "{count} na nově dosažená pole" },
