@@ -91,6 +91,7 @@ def test_in_czech_the_learners_turn_leaves_no_english_word(browser_at):
     assert page.turn.shown()["verdict"].startswith("Správně")
     page.turn.reveal()
     page.turn.wait_for_ask("route")
+    assert not english_left(page), english_left(page)
     page.board.click_square(1, 2)  # as short, but not the program's way
     page.turn.answer()
     page.turn.wait_for_ask(None)
