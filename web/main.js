@@ -92,7 +92,7 @@ function setUpPage() {
   const link = createLinkPart({ copy: byId("copy-link"), copySaid: byId("copy-said"),
     said: byId("link-said"), views: () => ({ present: presenting.isOn(),
       predict: pane?.isPredicting() ?? predicting, code: code.isShown(), lang: chosenLanguage,
-      level: chosenLevel, by: chosenBy }), useLanguage: (chosen) => useLanguage(chosen) });
+      level: chosenLevel, by: chosenBy }), useLanguage });
   let shownView = null; // the view that the pane last drew
   // The presenting view, which leaves the terminal out: fitted again once it is back.
   const presenting = createPresenting(byId("present"), document.body, byId("blank"), (on) => {
