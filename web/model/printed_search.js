@@ -17,10 +17,13 @@ function pending() {
   return { status: "pending" };
 }
 
-// A run the board cannot read, and why: REASON a key of the page's catalogue with its VALUES,
-// where a value may itself be such a reason ({ key, values }), said in the page's language.
+// Why the board cannot read a run: KEY of the page's catalogue with its VALUES, where a value may
+// itself be such a reason, said in the page's language.
+export const reason = (key, values = {}) => ({ key, values });
+
+// A run the board cannot read, for the reason of KEY and VALUES.
 export function unreadable(key, values = {}) {
-  return { status: "unreadable", reason: { key, values } };
+  return { status: "unreadable", reason: reason(key, values) };
 }
 
 // A row of the table: four numbers, each right-aligned in four columns.

@@ -3,7 +3,7 @@
 // from the printed output. Step 0 is the knight alone in the queue; step k, the k-th square
 // taken, its eight tries and the queue after them. Nothing here touches the page, so that Node's
 // test runner checks it on the steps of the program built as the page builds it.
-import { unreadable } from "./printed_search.js";
+import { reason, unreadable } from "./printed_search.js";
 import { UNVISITED } from "./program_texts.js";
 import { BOARD_SIZE, KNIGHT_MOVES, isKnightMove, onBoard, reached, sameSquare, square,
   squaresWhere } from "./squares.js";
@@ -31,12 +31,11 @@ function stepLines(lines) {
       return found.slice(1).map((word) => (word === undefined || !/^-?\d+$/.test(word) ? word
         : Number(word)));
     },
-    where: () => (at < lines.length ? { key: "unreadableLine", values: { line: lines[at] } }
-      : { key: "unreadableStepsEnd", values: {} }),
+    where: () => (at < lines.length ? reason("unreadableLine", { line: lines[at] })
+      : reason("unreadableStepsEnd")),
     // The line that FOUND was parsed from, or, where none was, what stands in its place.
     seen(found) {
-      return found === null ? this.where()
-        : { key: "unreadableLine", values: { line: lines[at - 1] } };
+      return found === null ? this.where() : reason("unreadableLine", { line: lines[at - 1] });
     },
     atEnd: () => at === lines.length,
   };
@@ -152,12 +151,12 @@ function replaySearch(search, lines) {
   return { steps, from: state.from, queue: state.queue, freed };
 }
 
-// Why the replayed search does not square with what the program printed, SEARCH, as a reason
-// ({ key, values }); null where it does: the queue freed as it was left, the counts the table's,
+// Why the replayed search does not square with what the program printed, SEARCH, as a reason;
+// null where it does: the queue freed as it was left, the counts the table's,
 // the predecessors the route's.
 function disagreement(search, { steps, from, queue, freed }) {
   if (freed.length !== queue.length || !freed.every((left, n) => sameSquare(left, queue[n]))) {
-    return { key: "unreadableFreed", values: {} };
+    return reason("unreadableFreed");
   }
   const { counts } = steps[steps.length - 1];
   const table = squaresWhere(search.counts, (count, x, y) =>
@@ -165,16 +164,15 @@ function disagreement(search, { steps, from, queue, freed }) {
   if (table.length > 0) {
     const [x, y] = table[0];
     return counts[x][y] === null
-      ? { key: "unreadableTableNoCount", values: { square: square(x, y),
-        table: search.counts[x][y] } }
-      : { key: "unreadableTableCount", values: { square: square(x, y), steps: counts[x][y],
-        table: search.counts[x][y] } };
+      ? reason("unreadableTableNoCount", { square: square(x, y), table: search.counts[x][y] })
+      : reason("unreadableTableCount", { square: square(x, y), steps: counts[x][y],
+        table: search.counts[x][y] });
   }
   for (let step = search.route.length - 1; step > 0; step -= 1) {
     const [x, y] = search.route[step];
     if (!sameSquare(from[x][y], search.route[step - 1])) {
-      return { key: "unreadableRouteFrom", values: { square: square(x, y),
-        from: square(...from[x][y]), route: square(...search.route[step - 1]) } };
+      return reason("unreadableRouteFrom", { square: square(x, y), from: square(...from[x][y]),
+        route: square(...search.route[step - 1]) });
     }
   }
   return null;
